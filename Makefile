@@ -1,0 +1,40 @@
+# The front door. CMake does the building; see CMakePresets.json.
+
+JOBS ?= $(shell nproc)
+BIN := build/release/bin
+
+# $(call build,PRESET[,TARGET])
+build = cmake --preset $(1) --log-level=WARNING >/dev/null && \
+	cmake --build --preset $(1) -j $(JOBS) $(if $(2),--target $(2))
+test = $(call build,$(1)) && ctest --preset $(1) -j $(JOBS)
+
+.PHONY: run test check bench format packages clean
+.NOTPARALLEL:
+
+run: packages
+	@$(call build,release,ovelin)
+	@$(BIN)/ovelin $(ARGS)
+
+test: packages
+	@$(call test,release)
+
+check: packages
+	tools/check/format
+	tools/check/layers
+	@$(call build,release)
+	tools/check/lint
+	@$(call test,asan)
+	@$(call test,tsan)
+
+bench: packages
+	@$(call build,release,ovelin-bench)
+	@$(BIN)/ovelin-bench $(ARGS)
+
+format: packages
+	tools/check/format --fix
+
+packages:
+	@tools/setup/install-packages tools/setup/packages.txt
+
+clean:
+	rm -rf build

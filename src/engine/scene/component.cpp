@@ -1,0 +1,81 @@
+#include "engine/scene/component.h"
+
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/core/type_name.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+
+namespace ovelin::engine {
+
+Transform& Component::GetTransform() const {
+    return Object().GetTransform();
+}
+
+void Component::SetEnabled(bool isEnabled) {
+    _isEnabled = isEnabled;
+    UpdateRunning();
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    if (!Object().IsActive()) {
+        LogError("{} cannot start a routine: \"{}\" is inactive", TypeName(typeid(*this)),
+                 Object().Path());
+        return {};
+    }
+    std::erase_if(_routines, [](const RoutineHandle& handle) { return handle.IsDone(); });
+    _routines.push_back(RoutineHandle::Create());
+    return _world->GetScheduler().Start(std::move(routine), _routines.back());
+}
+
+void Component::StopAllCoroutines() {
+    for (const RoutineHandle& handle : _routines) handle.Stop();
+    _routines.clear();
+}
+
+void Component::Destroy() {
+    if (!IsDestroyed()) _world->DestroyLater(*this);
+}
+
+void Component::DestroyNow() {
+    if (_isShutDown) return;
+    _world->KeepUntilEndOfFrame(*this);
+    Shutdown();
+    if (_object) std::erase(_object->_components, Share(*this));
+    _object = nullptr;
+    MarkDestroyed();
+}
+
+void Component::Call(Hook hook) noexcept {
+    try {
+        (this->*hook)();
+    } catch (...) {
+        LogError("{} of \"{}\" failed: {}", TypeName(typeid(*this)), _object ? _object->Path() : "",
+                 Describe(std::current_exception()));
+    }
+}
+
+void Component::CreateIfActive() {
+    if (_isCreated || _isShutDown || !_object->IsActive()) return;
+    _isCreated = true;
+    _world->Enlist(*this);
+    Call(&Component::OnCreate);
+}
+
+void Component::UpdateRunning() {
+    const bool isActive = _isCreated && !_isShutDown && _object->IsActive();
+    if (_isRunning != (isActive && _isEnabled)) {
+        _isRunning = !_isRunning;
+        Call(_isRunning ? &Component::OnEnable : &Component::OnDisable);
+    }
+    if (!isActive) StopAllCoroutines();
+}
+
+void Component::Shutdown() {
+    if (std::exchange(_isShutDown, true)) return;
+    UpdateRunning();
+    if (_isCreated) Call(&Component::OnDestroy);
+    StopAllCoroutines();
+}
+
+} // namespace ovelin::engine
