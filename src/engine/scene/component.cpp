@@ -66,6 +66,7 @@ void Component::UpdateRunning() {
     const bool isActive = _isCreated && !_isShutDown && _object->IsActive();
     if (_isRunning != (isActive && _isEnabled)) {
         _isRunning = !_isRunning;
+        _world->NoteHierarchyChange();
         Call(_isRunning ? &Component::OnEnable : &Component::OnDisable);
     }
     if (!isActive) StopAllCoroutines();

@@ -64,6 +64,7 @@ void SceneObject::SetSiblingIndex(int index) {
     std::erase(siblings, self);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, std::move(self));
+    _world.NoteHierarchyChange();
 }
 
 SceneObject* SceneObject::Find(std::string_view path) {
@@ -158,6 +159,7 @@ void SceneObject::Link(SceneObject& parent) {
 }
 
 void SceneObject::Unlink() {
+    _world.NoteHierarchyChange();
     if (_parent) std::erase(std::exchange(_parent, nullptr)->_children, Share(*this));
 }
 
@@ -172,6 +174,7 @@ void SceneObject::UpdateActivity() {
 void SceneObject::PropagateActivity(std::vector<Component*>& affected) {
     const bool isActive = _isActiveSelf && (_parent ? _parent->_isActive : _isSceneRoot);
     if (std::exchange(_isActive, isActive) == isActive) return;
+    _world.NoteHierarchyChange();
     for (const auto& component : _components) affected.push_back(component.get());
     for (const auto& child : _children) child->PropagateActivity(affected);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -43,6 +44,10 @@ public:
     Scheduler& GetScheduler() { return _scheduler; }
     ComponentRegistry& GetComponentRegistry() { return _componentRegistry; }
     Screen& GetScreen() { return _screen; }
+
+    /// Changes whenever an object is added, moved in its tree, shown, hidden or destroyed, or a
+    /// component begins or ceases to run: for those who keep a list made from the trees.
+    std::uint64_t HierarchyVersion() const { return _hierarchyVersion; }
 
     /// Does `work` at the beginning of the next frame.
     Operation Defer(std::function<void()> work);
@@ -95,6 +100,7 @@ private:
 
     [[noreturn]] static void FailMissingSystem(const std::type_info& type);
 
+    void NoteHierarchyChange() { ++_hierarchyVersion; }
     void Enlist(Component& component) { _components.push_back(Share(component)); }
     void DestroyLater(SceneObject& object, float delay);
     void DestroyLater(Component& component) { _doomedComponents.emplace_back(component); }
@@ -122,6 +128,7 @@ private:
     std::vector<Handle<Component>> _doomedComponents;
     std::vector<std::shared_ptr<Entity>> _destroyed;
     double _physicsTime = 0;
+    std::uint64_t _hierarchyVersion = 0;
     bool _hasQuit = false;
 };
 
