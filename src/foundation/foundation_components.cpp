@@ -1,0 +1,12 @@
+#include "foundation/foundation_components.h"
+
+#include "foundation/helpers/disable_on_awake.h"
+#include "foundation/helpers/sprite_socket.h"
+
+namespace ovelin::foundation {
+
+void RegisterFoundationComponents(ComponentRegistry& registry) {
+    registry.Register<DisableOnAwake, SpriteSocket>();
+}
+
+} // namespace ovelin::foundation
