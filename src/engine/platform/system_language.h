@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/core/namespace.h"
+
+namespace ovelin::engine {
+
+/// The names are stored in the preferences and name the language files.
+enum class SystemLanguage {
+    Afrikaans,
+    Arabic,
+    Basque,
+    Belarusian,
+    Bulgarian,
+    Catalan,
+    Chinese,
+    Czech,
+    Danish,
+    Dutch,
+    English,
+    Estonian,
+    Faroese,
+    Finnish,
+    French,
+    German,
+    Greek,
+    Hebrew,
+    Hungarian,
+    Icelandic,
+    Indonesian,
+    Italian,
+    Japanese,
+    Korean,
+    Latvian,
+    Lithuanian,
+    Norwegian,
+    Polish,
+    Portuguese,
+    Romanian,
+    Russian,
+    SerboCroatian,
+    Slovak,
+    Slovenian,
+    Spanish,
+    Swedish,
+    Thai,
+    Turkish,
+    Ukrainian,
+    Vietnamese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Unknown,
+};
+
+/// The member's name, such as "English".
+std::string_view NameOf(SystemLanguage language);
+/// The member of exactly this name.
+std::optional<SystemLanguage> ParseSystemLanguage(std::string_view name);
+
+/// The language of a locale, from its ISO codes: "pt" and "BR". The country may be empty.
+SystemLanguage LanguageOfLocale(std::string_view language, std::string_view country);
+
+} // namespace ovelin::engine
