@@ -1,12 +1,13 @@
 #include "foundation/foundation_components.h"
 
 #include "foundation/helpers/disable_on_awake.h"
+#include "foundation/helpers/main_thread.h"
 #include "foundation/helpers/sprite_socket.h"
 
 namespace ovelin::foundation {
 
 void RegisterFoundationComponents(ComponentRegistry& registry) {
-    registry.Register<DisableOnAwake, SpriteSocket>();
+    registry.Register<DisableOnAwake, MainThread, SpriteSocket>();
 }
 
 } // namespace ovelin::foundation
