@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/render_texture_pool.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/scene/system.h"
+
+namespace ovelin::engine {
+
+class GraphicsDevice;
+class Renderer;
+class World;
+
+/// A world's cameras, renderers and render textures. It works the same with or without a
+/// `GraphicsDevice`, and in drawn and undrawn frames; only the pixels differ.
+class Graphics final : public ISystem {
+public:
+    /// The world's own, which is added on first use.
+    static Graphics& Of(World& world);
+
+    explicit Graphics(World& world);
+
+    /// While this is false nothing is drawn to the screen. Render textures are drawn regardless,
+    /// since a later frame may show them.
+    bool DrawsScreen = true;
+
+    /// It is transparent at first, and freed with the last pointer to it.
+    std::shared_ptr<RenderTexture> CreateRenderTexture(IVec2 size) { return _pool.Create(size); }
+    /// One from the pool, with whatever it last held. It goes back when it is no longer held.
+    std::shared_ptr<RenderTexture> GetTemporary(IVec2 size) { return _pool.Borrow(size); }
+
+    /// Replaces the whole of `destination`, or with null of the screen, by `source`. A material
+    /// gets the source as "_MainTex". A null source is black.
+    void Blit(Texture* source, RenderTexture* destination, const Material* material = nullptr);
+
+    /// Loads and rasterises these sprites now and after every resize, and keeps them for good, so
+    /// that no frame of play has to. Throws `DataError`.
+    void PreloadSprites(const std::vector<std::string>& names);
+
+    /// Since the last frame's cameras began to render.
+    int DrawCalls() const { return _drawCalls; }
+    /// Since the world began.
+    int RasterisedSprites() const { return _atlas.RasterisedCount(); }
+    /// Render textures, and all other textures that the device holds.
+    int LiveTextures() const;
+
+    void OnPhase(FramePhase phase) override;
+
+private:
+    friend class Camera;
+    friend class GraphicsDevice;
+    friend class Renderer;
+
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+
+    void DrawFrame();
+    void Render(Camera& camera);
+    void RenderFiltered(Camera& camera);
+    void DrawRenderers(const Camera* camera, RenderTexture* target);
+    void Submit(RenderTexture* target, const std::optional<Color>& clear);
+    bool IsDrawn(const RenderTexture* target) const { return _device && (target || DrawsScreen); }
+    IVec2 SizeOf(const RenderTexture* target) const;
+
+    World& _world;
+    GraphicsDevice* _device = nullptr;
+    std::vector<Camera*> _cameras;
+    std::vector<Renderer*> _renderers;
+    std::int64_t _lastSerial = 0;
+
+    RenderTexturePool _pool;
+    SpriteAtlas _atlas;
+    DrawList _list{_atlas};
+    int _drawCalls = 0;
+};
+
+} // namespace ovelin::engine

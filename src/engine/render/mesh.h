@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+namespace ovelin::engine {
+
+/// Triangles in an object's local space. Each list but `Triangles` is empty or has one entry for
+/// each vertex. A change shows in the next picture.
+struct Mesh {
+    std::vector<Vec3> Vertices;
+    /// Three indices to a triangle. Both sides of it are drawn.
+    std::vector<int> Triangles;
+    std::vector<Vec2> Uvs;
+    std::vector<Color> Colors;
+    std::vector<Vec3> Normals;
+    std::vector<Vec4> Tangents;
+
+    /// A square of side 1 around the origin that shows a whole texture.
+    static Mesh Quad();
+
+    /// Around the x and y of all vertices; empty at the origin when there are none.
+    Rect Bounds() const;
+    /// A triangle that winds clockwise in the picture faces the camera, along -z.
+    void RecalculateNormals();
+};
+
+} // namespace ovelin::engine

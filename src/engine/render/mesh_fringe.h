@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/mesh.h"
+
+namespace ovelin::engine {
+
+/// A thin band around a mesh in which it fades to nothing. It smooths the outline for far less
+/// than multisampling costs without a graphics card.
+class MeshFringe {
+public:
+    /// Appends the band to the mesh's own vertices and indices. `width` is in the mesh's units.
+    void Append(const Mesh& mesh, float width, std::vector<Vertex>& vertices,
+                std::vector<int>& indices);
+
+private:
+    /// A side of just one triangle, with that triangle on its left.
+    struct Edge {
+        int From;
+        int To;
+    };
+
+    void FindOutline(const Mesh& mesh);
+
+    std::vector<Edge> _outline;
+    /// What the outline was found for.
+    std::vector<Vec3> _vertices;
+    std::vector<int> _triangles;
+};
+
+} // namespace ovelin::engine
