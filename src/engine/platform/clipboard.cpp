@@ -1,15 +1,14 @@
 #include "engine/platform/clipboard.h"
 
-#include <memory>
-
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/sdl_memory.h"
 
 namespace ovelin::engine {
 
 std::string ClipboardText() {
-    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    const SdlMemory<char> text(SDL_GetClipboardText());
     return text ? text.get() : "";
 }
 

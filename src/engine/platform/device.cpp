@@ -13,6 +13,8 @@
 #include <net/if.h>
 #include <sys/utsname.h>
 
+#include "engine/platform/sdl_memory.h"
+
 namespace ovelin::engine {
 namespace {
 
@@ -40,7 +42,7 @@ std::string DeriveIdentifier(std::string_view application) {
 }
 
 SystemLanguage PreferredLanguage() {
-    const std::unique_ptr<SDL_Locale, void (*)(void*)> first(SDL_GetPreferredLocales(), SDL_free);
+    const SdlMemory<SDL_Locale> first(SDL_GetPreferredLocales());
     if (!first || !first->language) return SystemLanguage::Unknown;
     return LanguageOfLocale(first->language, first->country ? first->country : "");
 }

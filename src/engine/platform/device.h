@@ -9,6 +9,14 @@
 
 namespace ovelin::engine {
 
+enum class ScreenOrientation {
+    Unknown,
+    Portrait,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    LandscapeRight
+};
+
 /// What the game knows of the machine it runs on. A new one describes no real machine, and a test
 /// sets what it needs.
 struct Device final : ISystem {
@@ -22,6 +30,8 @@ struct Device final : ISystem {
     std::string Name{NotAvailable};
     std::string Model{NotAvailable};
     SystemLanguage Language = SystemLanguage::English;
+    /// A desktop's window always lies this way.
+    ScreenOrientation Orientation = ScreenOrientation::LandscapeLeft;
     /// Whether the machine is on a network just now. It does not say that any server answers.
     std::function<bool()> IsInternetReachable = [] { return false; };
 };

@@ -15,8 +15,11 @@ namespace {
 constexpr const char* OwnerKey = "owner";
 constexpr const char* OffscreenDriver = "offscreen";
 
-/// SDL falls back to these without a word, and a player would see nothing.
-bool ShowsNothing(std::string_view driver) {
+/// SDL does so without a word, unless `SDL_VIDEODRIVER` names the drivers to try.
+bool HasFallenBackToNoDisplay() {
+    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (wanted && *wanted != '\0') return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
     return driver == OffscreenDriver || driver == "dummy" || driver == "evdev";
 }
 
@@ -44,7 +47,7 @@ Window::Video::Video(bool isOffscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailWithoutDisplay(SDL_GetError());
-    if (!isOffscreen && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+    if (HasFallenBackToNoDisplay()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         FailWithoutDisplay("neither X11 nor Wayland answers");
     }

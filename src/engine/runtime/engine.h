@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/platform/device.h"
+#include "engine/platform/window.h"
+
+namespace ovelin::engine {
+
+class World;
+
+struct EngineSettings {
+    /// With an offscreen window, sound too goes to memory and not to a device.
+    WindowSettings Display;
+    /// Holds the preference store. Without one, nothing outlasts the run.
+    std::optional<std::filesystem::path> DataFolder;
+    Device Machine;
+};
+
+/// Gives a new world all of the engine's systems and components. Throws `DisplayError`.
+void InstallEngine(World& world, const EngineSettings& settings);
+
+} // namespace ovelin::engine
