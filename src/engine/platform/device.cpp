@@ -2,18 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <random>
 
-#include <SDL.h>
 #include <fmt/core.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/utsname.h>
-
-#include "engine/platform/sdl_memory.h"
 
 namespace ovelin::engine {
 namespace {
@@ -41,10 +39,13 @@ std::string DeriveIdentifier(std::string_view application) {
     return fmt::format("{:08x}{:08x}", digest[0], digest[1]);
 }
 
+/// SDL would look at `LANG` first, which each of the others overrides.
 SystemLanguage PreferredLanguage() {
-    const SdlMemory<SDL_Locale> first(SDL_GetPreferredLocales());
-    if (!first || !first->language) return SystemLanguage::Unknown;
-    return LanguageOfLocale(first->language, first->country ? first->country : "");
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locale = std::getenv(variable);
+        if (locale && *locale != '\0') return LanguageOfLocale(locale);
+    }
+    return SystemLanguage::Unknown;
 }
 
 bool HasNetwork() {

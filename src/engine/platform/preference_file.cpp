@@ -15,6 +15,11 @@ bool Exists(const fs::path& path) {
     return fs::exists(path, ignored);
 }
 
+bool HasContent(const fs::path& file) {
+    std::error_code error;
+    return fs::file_size(file, error) > 0 && !error;
+}
+
 PreferenceValues ReadAll(Database& database) {
     // Damage that reading the rows does not touch would otherwise fail every later write.
     Statement check = database.Prepare("PRAGMA quick_check(1)");
@@ -62,6 +67,8 @@ PreferenceValues PreferenceFile::Read() {
     }
     // What cannot be written may still be read.
     _database.reset();
+    // A snapshot misses what a killed run left in the log.
+    _isUnread = HasContent(_path.string() + "-wal");
     Database snapshot(_path, Database::Access::Snapshot);
     return ReadAll(snapshot);
 }

@@ -76,13 +76,15 @@ std::optional<SystemLanguage> ParseSystemLanguage(std::string_view name) {
     return FindLanguage([name](const Language& entry) { return entry.Name == name; });
 }
 
-SystemLanguage LanguageOfLocale(std::string_view language, std::string_view country) {
-    if (language.empty()) return SystemLanguage::Unknown;
-    if (language == "zh" && !country.empty()) {
-        const bool isTraditional = country == "TW" || country == "HK" || country == "MO";
+SystemLanguage LanguageOfLocale(std::string_view locale) {
+    locale = locale.substr(0, locale.find_first_of(".@:"));
+    if (locale.starts_with("zh_")) {
+        const bool isTraditional = locale == "zh_TW" || locale == "zh_HK" || locale == "zh_MO";
         return isTraditional ? SystemLanguage::ChineseTraditional
                              : SystemLanguage::ChineseSimplified;
     }
+    const std::string_view language = locale.substr(0, locale.find('_'));
+    if (language.empty()) return SystemLanguage::Unknown;
     const auto hasCode = [language](const Language& entry) {
         return std::find(entry.Codes.begin(), entry.Codes.end(), language) != entry.Codes.end();
     };

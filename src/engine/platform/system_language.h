@@ -59,7 +59,7 @@ std::string_view NameOf(SystemLanguage language);
 /// The member of exactly this name.
 std::optional<SystemLanguage> ParseSystemLanguage(std::string_view name);
 
-/// The language of a locale, from its ISO codes: "pt" and "BR". The country may be empty.
-SystemLanguage LanguageOfLocale(std::string_view language, std::string_view country);
+/// The language of a locale such as "pt_BR.UTF-8", or of the first in a list such as "es:en".
+SystemLanguage LanguageOfLocale(std::string_view locale);
 
 } // namespace ovelin::engine
