@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "engine/core/error.h"
 #include "engine/platform/input.h"
@@ -21,6 +22,14 @@ bool HasFallenBackToNoDisplay() {
     if (wanted && *wanted != '\0') return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return driver == OffscreenDriver || driver == "dummy" || driver == "evdev";
+}
+
+/// SDL unloads the graphics driver with the last window, which strands the driver's own tables.
+/// Kept loaded, it leaks nothing, and the leak checker can watch all of it without exceptions.
+void KeepGraphicsDriverLoaded() {
+    for (const char* library : {"libEGL.so.1", "libGL.so.1"}) {
+        dlopen(library, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 }
 
 [[noreturn]] void FailWithoutDisplay(std::string_view reason) {
@@ -64,6 +73,7 @@ Window::Window(World& world, WindowSettings settings)
       _window(Open(_settings.Size)),
       _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
     if (!_context) FailWithoutGraphics();
+    KeepGraphicsDriverLoaded();
     UpdateScreen();
 }
 

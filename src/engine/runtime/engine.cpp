@@ -1,18 +1,34 @@
 #include "engine/runtime/engine.h"
 
+#include "engine/animation/animation_components.h"
+#include "engine/physics/physics_components.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/world.h"
 
 namespace ovelin::engine {
+namespace {
 
-void InstallEngine(World& world, const EngineSettings& settings) {
-    world.MakeCurrent();
+/// Systems act in the order they are added, and end in the reverse.
+void AddSystems(World& world, const EngineSettings& settings) {
     world.Add<Window>(world, settings.Display);
     world.Add<Input>();
     world.Add<Device>(settings.Machine);
     if (settings.DataFolder) world.Add<Preferences>(*settings.DataFolder);
     else world.Add<Preferences>();
+}
+
+void RegisterComponents(ComponentRegistry& registry) {
+    RegisterAnimationComponents(registry);
+    RegisterPhysicsComponents(registry);
+}
+
+} // namespace
+
+void InstallEngine(World& world, const EngineSettings& settings) {
+    world.MakeCurrent();
+    AddSystems(world, settings);
+    RegisterComponents(world.GetComponentRegistry());
 }
 
 } // namespace ovelin::engine
