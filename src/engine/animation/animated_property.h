@@ -16,6 +16,11 @@ struct AnimatedProperty {
     std::function<void(Vec4)> Set;
 };
 
+/// Drives a single number, which must last until the end of the frame.
+inline AnimatedProperty NumberProperty(float& number) {
+    return {[&number] { return Vec4(number); }, [&number](Vec4 value) { number = value.x; }};
+}
+
 /// A component that offers properties to clips.
 class IAnimatable {
 public:
