@@ -83,6 +83,15 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    /// Gives the mask its form in files.
+    struct Layers {
+        LayerMask& Mask;
+    };
+    friend struct JsonCodec<Layers>;
+
+    Layers _layers{CullingMask};
 };
 
 } // namespace ovelin::engine

@@ -76,6 +76,8 @@ public:
     /// Where a local point lands on the target, and how many pixels a local unit covers there.
     Vec2 ToPixels(Vec2 local) const { return _origin + _xAxis * local.x + _yAxis * local.y; }
     float PixelsPerUnit() const;
+    /// The local step that moves one pixel to the right of a line running `along`.
+    Vec2 PixelAcross(Vec2 along) const;
 
     /// Three indices make a triangle, of either winding. Without a sprite the triangles show the
     /// material's main texture, or else plain colour.
@@ -87,17 +89,26 @@ public:
     /// Stretches only the middle. One pixel of the sprite's border is `unitsPerPixel` thick, or
     /// less where the borders would not fit.
     void AddSliced(const Sprite& sprite, const Rect& place, Color tint, float unitsPerPixel);
+    /// Replaces the whole target by a texture. It is for a list without a camera or a transform.
+    void AddCover(Texture& texture);
 
     const std::vector<DeviceVertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
     const std::vector<Batch>& Batches() const { return _batches; }
 
 private:
-    bool Place(std::span<const Vertex> vertices);
+    /// Where uvs from 0 to 1 lie in a texture.
+    struct Mapping {
+        Texture* Source;
+        Vec2 Origin;
+        Vec2 Extent;
+    };
+
+    bool Shows(std::span<const Vertex> vertices) const;
     float Magnification(const Sprite& sprite, std::span<const Vertex> vertices,
                         std::span<const int> indices) const;
-    Texture* MapTexture(const Sprite* sprite, std::span<const Vertex> vertices,
-                        std::span<const int> indices);
+    void Append(const Mapping& mapping, std::span<const Vertex> vertices,
+                std::span<const int> indices);
 
     SpriteAtlas& _atlas;
     const Camera* _camera = nullptr;

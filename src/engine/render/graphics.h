@@ -25,8 +25,8 @@ public:
 
     explicit Graphics(World& world);
 
-    /// While this is false nothing is drawn to the screen. Render textures are drawn regardless,
-    /// since a later frame may show them.
+    /// While this is false, or the window is minimised, nothing is drawn to the screen. Render
+    /// textures are drawn regardless, since a later frame may show them.
     bool DrawsScreen = true;
 
     /// It is transparent at first, and freed with the last pointer to it.
@@ -35,7 +35,7 @@ public:
     std::shared_ptr<RenderTexture> GetTemporary(IVec2 size) { return _pool.Borrow(size); }
 
     /// Replaces the whole of `destination`, or with null of the screen, by `source`. A material
-    /// gets the source as "_MainTex". A null source is black.
+    /// gets the source as "_MainTex". Without a source nothing happens.
     void Blit(Texture* source, RenderTexture* destination, const Material* material = nullptr);
 
     /// Loads and rasterises these sprites now and after every resize, and keeps them for good, so
@@ -56,15 +56,12 @@ private:
     friend class GraphicsDevice;
     friend class Renderer;
 
-    void Add(Renderer& renderer);
-    void Remove(Renderer& renderer);
-
     void DrawFrame();
     void Render(Camera& camera);
-    void RenderFiltered(Camera& camera);
     void DrawRenderers(const Camera* camera, RenderTexture* target);
-    void Submit(RenderTexture* target, const std::optional<Color>& clear);
-    bool IsDrawn(const RenderTexture* target) const { return _device && (target || DrawsScreen); }
+    void Copy(RenderTexture* source, RenderTexture& destination);
+    void Submit(RenderTexture* target, std::optional<Color> background);
+    bool IsDrawn(const RenderTexture* target) const;
     IVec2 SizeOf(const RenderTexture* target) const;
 
     World& _world;
@@ -77,6 +74,7 @@ private:
     SpriteAtlas _atlas;
     DrawList _list{_atlas};
     int _drawCalls = 0;
+    bool _isScreenBegun = false;
 };
 
 } // namespace ovelin::engine

@@ -11,8 +11,8 @@ namespace ovelin::engine {
 /// than multisampling costs without a graphics card.
 class MeshFringe {
 public:
-    /// Appends the band to the mesh's own vertices and indices. `width` is in the mesh's units.
-    void Append(const Mesh& mesh, float width, std::vector<Vertex>& vertices,
+    /// Appends the band, one pixel of `list` wide, to the mesh's own vertices and indices.
+    void Append(const Mesh& mesh, const DrawList& list, std::vector<Vertex>& vertices,
                 std::vector<int>& indices);
 
 private:

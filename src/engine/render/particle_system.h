@@ -12,12 +12,13 @@ namespace ovelin::engine {
 
 /// Emits, moves and draws many small sprites in its object's space. Pairs are ranges from which
 /// each particle draws its own value; angles are degrees anticlockwise from the x axis.
+/// While it is disabled or inactive it stands still, and goes on from there afterwards.
 class ParticleSystem final : public Renderer {
 public:
     /// Each particle shows one of them.
     std::vector<std::shared_ptr<Sprite>> Sprites;
 
-    bool PlayOnEnable = true;
+    bool PlayOnStart = true;
     /// Begins as if it had been playing for a long time.
     bool Prewarm = false;
     /// Particles at once when it begins to play, and then in each second.
@@ -66,7 +67,6 @@ public:
 protected:
     void OnEnable() override;
     void OnAnimate() override;
-    void OnDisable() override;
 
 private:
     struct Particle {
@@ -87,9 +87,11 @@ private:
     std::vector<Particle> _particles;
     // Its own, so that what is merely shown never changes the numbers that the game draws.
     Random _random{0};
+    bool _hasBegun = false;
     bool _isPlaying = false;
     float _playedSeconds = 0;
     float _dueParticles = 0;
+    float _armAngle = 0;
     int _nextArm = 0;
 };
 

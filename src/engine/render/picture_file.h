@@ -20,10 +20,10 @@ public:
 
     /// In the file's own pixels.
     Vec2 Size() const { return _size; }
-    bool IsScalable() const { return _isScalable; }
 
-    /// The picture at `scale` times its size, rounded up; a PNG is always at its own size.
-    /// Throws `DataError`.
+    /// The closest to `scale` that it can be decoded at; for a PNG, always 1.
+    float NearestScale(float scale) const;
+    /// The picture at `NearestScale(scale)` times its size, rounded up. Throws `DataError`.
     Bitmap Decode(float scale) const;
 
 private:

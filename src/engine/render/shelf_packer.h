@@ -10,7 +10,9 @@ namespace ovelin::engine {
 /// Finds room for rectangles in a square, in rows of about their own height.
 class ShelfPacker {
 public:
-    explicit ShelfPacker(int side = 0) : _side(side) {}
+    /// One without any room.
+    ShelfPacker() = default;
+    explicit ShelfPacker(int side) : _side(side) {}
 
     /// The corner of a free place of that size, or nothing when there is none.
     std::optional<IVec2> Add(IVec2 size);
@@ -22,7 +24,7 @@ private:
         int UsedWidth;
     };
 
-    int _side;
+    int _side = 0;
     int _usedHeight = 0;
     std::vector<Shelf> _shelves;
 };

@@ -51,8 +51,8 @@ private:
         float Scale;
     };
 
-    std::variant<PictureFile, Bitmap> _source;
     Vec2 _size;
+    std::variant<PictureFile, Bitmap> _source;
     /// From the largest to the smallest, as made for the atlas of `_generation`.
     mutable std::vector<Level> _levels;
     mutable int _generation = 0;

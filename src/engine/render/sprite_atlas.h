@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <set>
+#include <vector>
 
 #include "engine/render/shelf_packer.h"
 #include "engine/render/sprite.h"
@@ -23,8 +23,10 @@ public:
     /// A spot of plain white.
     const Level& White() { return Find(_white, 1); }
 
-    /// Rasterises a sprite now and after every change of the screen.
+    /// Holds a sprite for good, and rasterises it again as soon as the screen has changed.
     void Keep(const std::shared_ptr<const Sprite>& sprite);
+    /// Rasterises those that it holds and that are not ready yet.
+    void RasteriseKept();
 
     int RasterisedCount() const { return _rasterisedCount; }
 
@@ -37,9 +39,7 @@ private:
 
     void Prepare(const Sprite& sprite);
     void Rasterise(const Sprite& sprite, const PictureFile& file);
-    void AddLevel(const Sprite& sprite, const Bitmap& pixels, float scale, OpenPage* shared) const;
-    float LargestScale(const Sprite& sprite, const PictureFile& file) const;
-    int PageSide() const;
+    void AddLevel(const Sprite& sprite, const Bitmap& pixels, float scale, OpenPage& shared) const;
 
     /// Screen pixels to one pixel of an SVG that is shown at its own size.
     float _density = 1;
@@ -49,7 +49,7 @@ private:
     OpenPage _common;
     OpenPage _enlarged;
     Sprite _white{Bitmap({1, 1}, {255, 255, 255, 255})};
-    std::set<std::shared_ptr<const Sprite>> _kept;
+    std::vector<std::shared_ptr<const Sprite>> _kept;
 };
 
 } // namespace ovelin::engine
