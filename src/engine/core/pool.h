@@ -32,7 +32,7 @@ private:
     // A recycled block would hide a use after free.
     static constexpr std::size_t LargestBlock = 0;
 #else
-    static constexpr std::size_t LargestBlock = 1024;
+    static constexpr std::size_t LargestBlock = 8192;
 #endif
 
     struct Block {

@@ -84,7 +84,8 @@ void ParticleSystem::Simulate(float seconds) {
 void ParticleSystem::Emit() {
     if (ParticleCount() >= MaxParticles) return;
     _nextArm = (_nextArm + 1) % Arms;
-    const float arm = _armAngle + FullTurn * static_cast<float>(_nextArm) / static_cast<float>(Arms);
+    const float arm =
+        _armAngle + FullTurn * static_cast<float>(_nextArm) / static_cast<float>(Arms);
     const Vec2 heading = Heading(arm + Pick(Direction));
     const Vec2 spot{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})};
     _particles.push_back({.Position = spot * Area + heading * Pick(Radius),
