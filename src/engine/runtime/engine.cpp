@@ -4,7 +4,10 @@
 #include "engine/physics/physics_components.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/render_components.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_components.h"
 
 namespace ovelin::engine {
 namespace {
@@ -16,11 +19,14 @@ void AddSystems(World& world, const EngineSettings& settings) {
     world.Add<Device>(settings.Machine);
     if (settings.DataFolder) world.Add<Preferences>(*settings.DataFolder);
     else world.Add<Preferences>();
+    world.Add<GraphicsDevice>(world);
 }
 
 void RegisterComponents(ComponentRegistry& registry) {
     RegisterAnimationComponents(registry);
     RegisterPhysicsComponents(registry);
+    RegisterRenderComponents(registry);
+    RegisterUiComponents(registry);
 }
 
 } // namespace

@@ -21,12 +21,12 @@ class ReadOnly {
 public:
     explicit ReadOnly(fs::path folder) : _folder(std::move(folder)) {
         constexpr uid_t nobody = 65534;
-        Permit(fs::perms(0555));
+        Permit(fs::perms{0555});
         EXPECT_EQ(seteuid(getuid() == 0 ? nobody : getuid()), 0);
     }
     ~ReadOnly() {
         EXPECT_EQ(seteuid(getuid()), 0);
-        Permit(fs::perms(0755));
+        Permit(fs::perms{0755});
     }
 
 private:

@@ -2,8 +2,11 @@
 
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/graphics.h"
 #include "engine/runtime/engine.h"
+#include "engine/ui/widgets/button.h"
 #include "support/game/test_game.h"
+#include "support/picture/picture.h"
 
 namespace ovelin::test {
 namespace {
@@ -25,6 +28,37 @@ TEST(Engine, HearsThePlayerInAResizedWindow) {
     std::string typed;
     for (const Keystroke& keystroke : input.Keystrokes()) typed += keystroke.Text;
     EXPECT_EQ(typed, text);
+}
+
+constexpr const char* CornerButton = R"({"components": {"Canvas": {}}, "children": [{"components": {
+    "RectTransform": {"Anchor": "TopRight", "Size": [20, 20]},
+    "Image": {"Color": "#00FF00"}, "Button": {}}}]})";
+
+TEST(Engine, ShowsAButtonWhereATapFindsItAfterAResize) {
+    TestGame game({.Size = {64, 36}});
+    int clicks = 0;
+    game.Make(CornerButton).GetComponentInChildren<Button>()->Clicked.AddListener([&] {
+        ++clicks;
+    });
+    game.Resize({128, 72});
+
+    EXPECT_THAT(PixelAt(Capture(*game), {120, 65}), IsColor("#00FF00"));
+    game.Tap({60, 30});
+    EXPECT_EQ(clicks, 0);
+    game.Tap({120, 65});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Engine, DrawsNothingWhileMinimized) {
+    TestGame game({.Size = {64, 36}});
+    game.Make(CornerButton);
+    Graphics& graphics = Graphics::Of(*game);
+    graphics.DrawsScreen = true;
+
+    game.SetMinimized(true);
+    EXPECT_EQ(graphics.DrawCalls(), 0);
+    game.SetMinimized(false);
+    EXPECT_GT(graphics.DrawCalls(), 0);
 }
 
 TEST(Engine, SavesWhatIsWrittenWhileQuitting) {

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/render/graphics.h"
 #include "engine/runtime/engine.h"
 
 namespace ovelin::test {
@@ -42,6 +43,7 @@ TestGame::TestGame(const TestGameSettings& settings)
     : TestWorld(settings.ExtraAssets), _dataFolder(settings.DataFolder.value_or(Path())) {
     InstallEngine(**this, {.Display = {.Size = settings.Size, .IsOffscreen = true},
                            .DataFolder = _dataFolder});
+    Graphics::Of(**this).DrawsScreen = false;
 }
 
 void TestGame::MovePointer(Vec2 to) {

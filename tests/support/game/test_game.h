@@ -18,6 +18,7 @@ struct TestGameSettings {
 
 /// A test world with the whole engine: an offscreen window, sound that goes to memory and a
 /// preference store on disk. Components of higher layers are for the test to register.
+/// Its screen is drawn only by `Capture` (support/picture/picture.h).
 ///
 /// The player's actions go through SDL's event queue, as real ones do, and each steps the frames
 /// that it takes. Positions are pixels from the lower left; the pointer lands mid-pixel.
