@@ -1,0 +1,21 @@
+#include "app/game.h"
+
+#include "engine/core/error.h"
+#include "engine/scene/world.h"
+#include "foundation/foundation_components.h"
+
+namespace ovelin::app {
+
+void RegisterGameComponents(ComponentRegistry& registry) {
+    foundation::RegisterFoundationComponents(registry);
+}
+
+void StartGame(World& world) {
+    RegisterGameComponents(world.GetComponentRegistry());
+
+    const std::vector<std::string> scenes = world.GetScenes().BuildList();
+    if (scenes.empty()) throw DataError("Assets/SceneList.json lists no scene");
+    world.GetScenes().Load(scenes.front());
+}
+
+} // namespace ovelin::app

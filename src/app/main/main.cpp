@@ -1,0 +1,5 @@
+#include "app/program.h"
+
+int main(int argc, char* argv[]) {
+    return static_cast<int>(ovelin::app::RunProgram(argc, argv));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <variant>
+
+#include "app/exit_code.h"
+#include "engine/core/math.h"
+
+namespace ovelin::app {
+
+inline constexpr const char* ProgramName = "ovelin";
+
+struct Options {
+    /// In place of the player's usual data folder.
+    std::optional<std::filesystem::path> DataFolder;
+    IVec2 WindowSize{1280, 720};
+};
+
+/// The command line's options, or the code to end with after printing help, the version or an
+/// error.
+std::variant<Options, ExitCode> ParseOptions(int argc, const char* const* argv);
+
+} // namespace ovelin::app

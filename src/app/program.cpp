@@ -1,0 +1,51 @@
+#include "app/program.h"
+
+#include <cstdio>
+
+#include "app/game.h"
+#include "app/options.h"
+#include "engine/core/error.h"
+#include "engine/platform/folders.h"
+#include "engine/runtime/engine.h"
+#include "engine/runtime/main_loop.h"
+#include "engine/scene/world.h"
+
+namespace ovelin::app {
+namespace {
+
+std::filesystem::path FindAssetRoot() {
+    auto root = (ProgramFolder() / OVELIN_ASSET_ROOT).lexically_normal();
+    if (!is_directory(root / "Assets")) {
+        throw DataError(fmt::format("The game's files are missing: there is no folder {}",
+                                    (root / "Assets").string()));
+    }
+    return root;
+}
+
+void Play(const Options& options) {
+    World world({FindAssetRoot()});
+    InstallEngine(
+        world, {.Display = {.Title = "Ovelin", .Size = options.WindowSize},
+                .DataFolder = options.DataFolder ? options.DataFolder : UserDataFolder(ProgramName),
+                .Machine = Device::Detect(ProgramName)});
+    StartGame(world);
+
+    SystemWallClock clock;
+    RunMainLoop(world, clock);
+}
+
+} // namespace
+
+ExitCode RunProgram(int argc, const char* const* argv) {
+    try {
+        const auto parsed = ParseOptions(argc, argv);
+        if (const auto* code = std::get_if<ExitCode>(&parsed)) return *code;
+        Play(std::get<Options>(parsed));
+        return ExitCode::Success;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", ProgramName, error.what());
+        return ExitCode::Failure;
+    }
+}
+
+} // namespace ovelin::app
