@@ -50,6 +50,12 @@ std::array<Vec3, 4> RectTransform::WorldCorners() const {
             place.PointToWorld({rect.Max, 0}), place.PointToWorld({rect.Max.x, rect.Min.y, 0})};
 }
 
+std::optional<AnimatedProperty> RectTransform::FindProperty(std::string_view name) {
+    if (name != "anchoredPosition") return {};
+    return AnimatedProperty{[this] { return Vec4(AnchoredPosition(), 0, 0); },
+                            [this](Vec4 position) { SetAnchoredPosition(Vec2(position)); }};
+}
+
 void RectTransform::Fields(FieldList& fields) {
     fields.Add("Anchor", _anchors)
         .Add("Pivot", _pivot)

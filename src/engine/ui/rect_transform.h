@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/animation/animated_property.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/anchors.h"
 
@@ -12,8 +13,8 @@ namespace ovelin::engine {
 ///
 /// It and the `Transform` always agree: moving either moves the other at once, and so does a change
 /// of the parent's rectangle. In a file, the object's "position" is the anchored position.
-/// A parent without a rectangle counts as a point.
-class RectTransform final : public Component {
+/// A parent without a rectangle counts as a point. Clips can drive its "anchoredPosition".
+class RectTransform final : public Component, public IAnimatable {
 public:
     RectTransform() = default;
     explicit RectTransform(Anchors anchors) : _anchors(anchors) {}
@@ -44,6 +45,7 @@ public:
     /// Clockwise from the lower left.
     std::array<Vec3, 4> WorldCorners() const;
 
+    std::optional<AnimatedProperty> FindProperty(std::string_view name) override;
     void Fields(FieldList& fields) override;
 
 protected:
