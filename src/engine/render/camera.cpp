@@ -42,8 +42,8 @@ Camera* Camera::Main(World& world) {
     return nullptr;
 }
 
-void Camera::Render() {
-    Graphics::Of(GetWorld()).Render(*this);
+void Camera::Render(const RendererFilter& only) {
+    Graphics::Of(GetWorld()).Render(*this, only);
 }
 
 IVec2 Camera::PixelSize() const {

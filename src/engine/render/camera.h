@@ -6,6 +6,7 @@
 #include "engine/assets/json_codecs.h"
 #include "engine/core/color.h"
 #include "engine/core/matrix.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
@@ -61,8 +62,8 @@ public:
     /// The first enabled camera whose object is tagged "MainCamera", or null.
     static Camera* Main(World& world);
 
-    /// Renders now, even when it is disabled.
-    void Render();
+    /// Renders now, even when it is disabled. A filter narrows down what it sees.
+    void Render(const RendererFilter& only = nullptr);
 
     bool Sees(int layer) const { return (CullingMask >> layer & 1) != 0; }
 

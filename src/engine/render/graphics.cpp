@@ -78,7 +78,7 @@ void Graphics::DrawFrame() {
     DrawRenderers(nullptr, nullptr);
 }
 
-void Graphics::Render(Camera& camera) {
+void Graphics::Render(Camera& camera, const RendererFilter& only) {
     Notify(camera, &ICameraListener::OnPreRender);
     if (camera.IsDestroyed()) return;
 
@@ -89,7 +89,7 @@ void Graphics::Render(Camera& camera) {
     auto picture = filters.empty() ? target : GetTemporary(size);
     if (picture != target && camera.Clear != ClearMode::SolidColor) Copy(target.get(), *picture);
 
-    DrawRenderers(&camera, picture.get());
+    DrawRenderers(&camera, picture.get(), only);
     Notify(camera, &ICameraListener::OnPostRender);
 
     for (const auto& filter : filters) {
@@ -99,13 +99,14 @@ void Graphics::Render(Camera& camera) {
     }
 }
 
-void Graphics::DrawRenderers(const Camera* camera, RenderTexture* target) {
+void Graphics::DrawRenderers(const Camera* camera, RenderTexture* target,
+                             const RendererFilter& only) {
     if (!IsDrawn(target)) return;
 
     using Order = std::tuple<int, float, std::int64_t>;
     std::vector<std::pair<Order, Renderer*>> seen;
     for (Renderer* renderer : _renderers) {
-        if (!renderer->IsSeenBy(camera)) continue;
+        if (!renderer->IsSeenBy(camera) || (only && !only(*renderer))) continue;
         const Order order(renderer->SortingOrder, -renderer->SortingDepth(), renderer->_serial);
         seen.emplace_back(order, renderer);
     }

@@ -7,13 +7,13 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/render_texture_pool.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/scene/system.h"
 
 namespace ovelin::engine {
 
 class GraphicsDevice;
-class Renderer;
 class World;
 
 /// A world's cameras, renderers and render textures. It works the same with or without a
@@ -57,8 +57,9 @@ private:
     friend class Renderer;
 
     void DrawFrame();
-    void Render(Camera& camera);
-    void DrawRenderers(const Camera* camera, RenderTexture* target);
+    void Render(Camera& camera, const RendererFilter& only = nullptr);
+    void DrawRenderers(const Camera* camera, RenderTexture* target,
+                       const RendererFilter& only = nullptr);
     void Copy(RenderTexture* source, RenderTexture& destination);
     void Submit(RenderTexture* target, std::optional<Color> background);
     bool IsDrawn(const RenderTexture* target) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/scene/component.h"
@@ -50,5 +51,8 @@ private:
     std::int64_t _serial = 0;
     std::weak_ptr<Material> _ownMaterial;
 };
+
+/// Picks the renderers that are to be in a picture.
+using RendererFilter = std::function<bool(const Renderer&)>;
 
 } // namespace ovelin::engine
