@@ -3,10 +3,13 @@
 #include <string_view>
 
 #include <SDL.h>
-#include <dlfcn.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/core/error.h"
 #include "engine/platform/input.h"
+#include "engine/platform/loaded_libraries.h"
 #include "engine/platform/sdl_events.h"
 #include "engine/scene/world.h"
 
@@ -24,12 +27,12 @@ bool HasFallenBackToNoDisplay() {
     return driver == OffscreenDriver || driver == "dummy" || driver == "evdev";
 }
 
-/// SDL unloads the graphics driver with the last window, which strands the driver's own tables.
-/// Kept loaded, it leaks nothing, and the leak checker can watch all of it without exceptions.
-void KeepGraphicsDriverLoaded() {
-    for (const char* library : {"libEGL.so.1", "libGL.so.1"}) {
-        dlopen(library, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-    }
+bool StartVideo() {
+#ifdef __SANITIZE_ADDRESS__
+    // SDL never frees what its connection to the desktop's message bus allocates.
+    const __lsan::ScopedDisabler startUpIsNoLeak;
+#endif
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 [[noreturn]] void FailWithoutDisplay(std::string_view reason) {
@@ -55,7 +58,7 @@ Window::Video::Video(bool isOffscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailWithoutDisplay(SDL_GetError());
+    if (!StartVideo()) FailWithoutDisplay(SDL_GetError());
     if (HasFallenBackToNoDisplay()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         FailWithoutDisplay("neither X11 nor Wayland answers");
@@ -73,7 +76,7 @@ Window::Window(World& world, WindowSettings settings)
       _window(Open(_settings.Size)),
       _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
     if (!_context) FailWithoutGraphics();
-    KeepGraphicsDriverLoaded();
+    KeepLibrariesLoaded();
     UpdateScreen();
 }
 
