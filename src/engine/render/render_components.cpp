@@ -1,6 +1,7 @@
 #include "engine/render/render_components.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/lightning_bolt.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -10,8 +11,8 @@
 namespace ovelin::engine {
 
 void RegisterRenderComponents(ComponentRegistry& registry) {
-    registry
-        .Register<Camera, LineRenderer, MeshFilter, MeshRenderer, ParticleSystem, SpriteRenderer>();
+    registry.Register<Camera, LightningBolt, LineRenderer, MeshFilter, MeshRenderer, ParticleSystem,
+                      SpriteRenderer>();
 }
 
 } // namespace ovelin::engine
