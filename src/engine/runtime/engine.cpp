@@ -7,6 +7,7 @@
 #include "engine/render/graphics_device.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/world.h"
+#include "engine/skeleton/skeleton_components.h"
 #include "engine/ui/ui_components.h"
 
 namespace ovelin::engine {
@@ -27,6 +28,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
     RegisterUiComponents(registry);
+    RegisterSkeletonComponents(registry);
 }
 
 } // namespace
