@@ -1,0 +1,261 @@
+#include "engine/net/udp_peer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/net/enet_support.h"
+
+namespace ovelin::engine {
+namespace {
+
+constexpr std::size_t MaxConnections = 16;
+constexpr std::size_t MaxTickets = 64;
+constexpr int MaxEventsPerPoll = 1024;
+constexpr double PingSeconds = 0.25;
+
+// The low four bits of an ENet datagram's first byte are the top of a connection's number: 0 with
+// as few connections as here, and 15 before there is one. The values between them are free.
+constexpr char FirstUnconnectedByte = 1;
+constexpr char Probe = 13;
+constexpr char ProbeEcho = 14;
+
+// Messages of the transport itself begin with 0. They share the channel of the others, so that
+// nothing overtakes an approval and a farewell overtakes nothing.
+constexpr std::string_view GreetingPrefix("\0\1", 2);
+constexpr std::string_view ApprovalPrefix("\0\2", 2);
+constexpr std::string_view FarewellPrefix("\0\3", 2);
+
+constexpr std::string_view LostReason = "connection lost";
+
+std::string Join(std::string_view prefix, std::string_view rest) {
+    return std::string(prefix).append(rest);
+}
+
+/// Keeps ENet from giving up sooner than `KeepAlive` does. Its own check comes too late to rely on.
+void SetTimeout(ENetPeer* link) {
+    constexpr enet_uint32 Milliseconds = UdpPeer::TimeoutSeconds * 1000;
+    enet_peer_timeout(link, ENET_PEER_TIMEOUT_LIMIT, Milliseconds, Milliseconds);
+}
+
+} // namespace
+
+void UdpPeer::HostDeleter::operator()(ENetHost* host) const {
+    enet_host_destroy(host);
+}
+
+UdpPeer::UdpPeer(Role role, const Endpoint& local, double now) : _role(role), _now(now) {
+    const ENetAddress address = detail::ToEnet(local);
+    _host.reset(enet_host_create(&address, MaxConnections, 1, 0, 0));
+    if (!_host) detail::FailToOpen(local, errno);
+
+    _local = detail::FromEnet(_host->address);
+    _host->maximumPacketSize = MaxMessageSize;
+    _host->maximumWaitingData = 4 * MaxMessageSize;
+    // A host has no field for its owner, but its connections do.
+    _host->peers[0].data = this;
+    _host->intercept = [](ENetHost* host, ENetEvent*) -> int {
+        return static_cast<UdpPeer*>(host->peers[0].data)
+            ->TakeUnconnected(
+                detail::FromEnet(host->receivedAddress),
+                {reinterpret_cast<const char*>(host->receivedData), host->receivedDataLength});
+    };
+}
+
+UdpPeer::~UdpPeer() = default;
+
+void UdpPeer::Poll(double now) {
+    if (!_host) return;
+    _now = now;
+    KeepAlive();
+    ServiceEvents();
+}
+
+std::optional<IncomingMessage> UdpPeer::ReadMessage() {
+    if (_incoming.empty()) return std::nullopt;
+    IncomingMessage message = std::move(_incoming.front());
+    _incoming.pop_front();
+    return message;
+}
+
+void UdpPeer::SendUnconnected(const Endpoint& target, std::string_view bytes) {
+    if (_host) detail::SendDatagram(_host->socket, target, bytes);
+}
+
+void UdpPeer::Introduce(std::span<const Endpoint> candidates, const std::string& ticket) {
+    if (_tickets.size() == MaxTickets) _tickets.pop_front();
+    _tickets.push_back(ticket);
+    for (const Endpoint& candidate : candidates) SendUnconnected(candidate, Probe + ticket);
+}
+
+std::optional<ConnectionId> UdpPeer::Connect(const Endpoint& server, std::string greeting) {
+    const ENetAddress address = detail::ToEnet(server);
+    ENetPeer* link = _host ? enet_host_connect(_host.get(), &address, 1, 0) : nullptr;
+    if (!link) return std::nullopt;
+    return Add(link, Stage::Dialling, std::move(greeting));
+}
+
+bool UdpPeer::Approve(ConnectionId id) {
+    const auto found = _connections.find(id);
+    if (found == _connections.end()) return false;
+    found->second.Progress = Stage::Approved;
+    SendPacket(found->second.Link, ApprovalPrefix);
+    return true;
+}
+
+void UdpPeer::Disconnect(ConnectionId id, std::string_view reason) {
+    const auto removed = _connections.extract(id);
+    if (!removed) return;
+    SendPacket(removed.mapped().Link, Join(FarewellPrefix, reason));
+    enet_peer_disconnect_later(removed.mapped().Link, 0);
+}
+
+void UdpPeer::Send(ConnectionId id, std::string_view bytes) {
+    if (bytes.empty() || bytes.front() == 0 || bytes.size() > MaxMessageSize) {
+        throw std::invalid_argument("The message is empty, too long or begins with 0");
+    }
+    const auto found = _connections.find(id);
+    if (found != _connections.end()) SendPacket(found->second.Link, bytes);
+}
+
+void UdpPeer::Shutdown(std::string_view reason) {
+    // Not ENet's own disconnection, on which the other side throws away what it has not yet read.
+    for (const auto& [id, connection] : _connections) {
+        SendPacket(connection.Link, Join(FarewellPrefix, reason));
+    }
+    _connections.clear();
+    _incoming.clear();
+    _host.reset();
+}
+
+void UdpPeer::SetLibraryTime() const {
+    // ENet has one clock for the whole process, and takes the time 0 to mean "never".
+    enet_time_set(static_cast<enet_uint32>(static_cast<std::uint64_t>(_now * 1000) + 1));
+}
+
+void UdpPeer::KeepAlive() {
+    if (_now - _lastPingTime < PingSeconds) return;
+    _lastPingTime = _now;
+
+    for (auto next = _connections.begin(); next != _connections.end();) {
+        const auto current = next++;
+        Connection& connection = current->second;
+        const bool hasAcknowledged =
+            std::exchange(connection.LastAcknowledgement, connection.Link->lastReceiveTime) !=
+            connection.Link->lastReceiveTime;
+        if (hasAcknowledged && connection.Progress == Stage::Approved)
+            connection.LastSignOfLife = _now;
+
+        if (_now - connection.LastSignOfLife > TimeoutSeconds) {
+            OnEnded(current, LostReason);
+        } else {
+            // ENet pings only an idle connection, and resends ever more slowly. Left to itself, it
+            // takes a few losses of one message in a row for the loss of the connection.
+            enet_peer_ping(connection.Link);
+        }
+    }
+}
+
+void UdpPeer::ServiceEvents() {
+    for (int i = 0; i < MaxEventsPerPoll; ++i) {
+        SetLibraryTime();
+        ENetEvent event{};
+        const int result = enet_host_service(_host.get(), &event, 0);
+        if (result == 0) break;
+        // A failure concerns one datagram, such as an overlong one.
+        if (result < 0) continue;
+
+        const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet,
+                                                                        enet_packet_destroy);
+        const auto connection = Find(event.peer);
+        if (event.type == ENET_EVENT_TYPE_CONNECT) OnLinked(event.peer);
+        else if (connection == _connections.end()) continue;
+        else if (!packet) OnEnded(connection, LostReason);
+        else OnPacket(connection, {reinterpret_cast<char*>(packet->data), packet->dataLength});
+    }
+}
+
+bool UdpPeer::TakeUnconnected(const Endpoint& sender, std::string_view bytes) {
+    if (bytes.empty() || bytes.front() < FirstUnconnectedByte || bytes.front() > ProbeEcho) {
+        return false;
+    }
+    if (bytes.front() < Probe) {
+        _incoming.push_back({IncomingMessageType::UnconnectedData, sender, std::string(bytes)});
+        return true;
+    }
+
+    const std::string ticket(bytes.substr(1));
+    if (std::ranges::find(_tickets, ticket) != _tickets.end()) {
+        // This side's own probe may have come before the other router was open to it.
+        if (bytes.front() == Probe) SendUnconnected(sender, ProbeEcho + ticket);
+        _incoming.push_back({IncomingMessageType::NatIntroductionSuccess, sender, ticket});
+    }
+    return true;
+}
+
+void UdpPeer::OnLinked(ENetPeer* link) {
+    const auto known = Find(link);
+    if (known != _connections.end()) {
+        known->second.Progress = Stage::AwaitingApproval;
+        SendPacket(link, Join(GreetingPrefix, known->second.Greeting));
+    } else if (_role == Role::Server) {
+        Add(link, Stage::AwaitingGreeting, "");
+    } else {
+        enet_peer_disconnect_now(link, 0);
+    }
+}
+
+void UdpPeer::OnPacket(Connections::iterator connection, std::string_view bytes) {
+    Stage& stage = connection->second.Progress;
+    if (bytes.starts_with(FarewellPrefix)) {
+        OnEnded(connection, bytes.substr(FarewellPrefix.size()));
+    } else if (stage == Stage::Approved && !bytes.empty() && bytes.front() != 0) {
+        Report(IncomingMessageType::Data, connection, bytes);
+    } else if (stage == Stage::AwaitingGreeting && bytes.starts_with(GreetingPrefix)) {
+        stage = Stage::AwaitingApproval;
+        Report(IncomingMessageType::ConnectionApproval, connection,
+               bytes.substr(GreetingPrefix.size()));
+    } else if (stage == Stage::AwaitingApproval && _role == Role::Client &&
+               bytes == ApprovalPrefix) {
+        stage = Stage::Approved;
+        Report(IncomingMessageType::StatusChanged, connection, "");
+    } else {
+        Report(IncomingMessageType::WarningMessage, connection, "A message came out of turn");
+    }
+}
+
+void UdpPeer::OnEnded(Connections::iterator connection, std::string_view reason) {
+    Report(IncomingMessageType::StatusChanged, connection, reason, ConnectionStatus::Disconnected);
+    SetLibraryTime();
+    enet_peer_disconnect_now(connection->second.Link, 0);
+    _connections.erase(connection);
+}
+
+ConnectionId UdpPeer::Add(ENetPeer* link, Stage stage, std::string greeting) {
+    SetTimeout(link);
+    const ConnectionId id{++_lastConnectionId};
+    _connections[id] = {link, detail::FromEnet(link->address), stage, _now, std::move(greeting)};
+    return id;
+}
+
+UdpPeer::Connections::iterator UdpPeer::Find(const ENetPeer* link) {
+    return std::ranges::find_if(_connections,
+                                [link](const auto& entry) { return entry.second.Link == link; });
+}
+
+void UdpPeer::SendPacket(ENetPeer* link, std::string_view bytes) {
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+    if (!packet) throw std::bad_alloc();
+    if (enet_peer_send(link, 0, packet) != 0) enet_packet_destroy(packet);
+    SetLibraryTime();
+    enet_host_flush(_host.get());
+}
+
+void UdpPeer::Report(IncomingMessageType type, Connections::iterator connection,
+                     std::string_view bytes, ConnectionStatus status) {
+    _incoming.push_back(
+        {type, connection->second.Remote, std::string(bytes), connection->first, status});
+}
+
+} // namespace ovelin::engine
