@@ -1,0 +1,50 @@
+#include "master/server/host_registry.h"
+
+#include <algorithm>
+
+namespace ovelin::master {
+
+using namespace multiplayer;
+
+bool HostRegistry::Register(Registration registration) {
+    Unregister(registration.Host.HostId, registration.Owner);
+    if (Find(registration.Host.HostId) || _registrations.size() >= MaxRegistrations) return false;
+    _registrations.push_back(std::move(registration));
+    return true;
+}
+
+void HostRegistry::Unregister(const std::string& hostId, const Endpoint& sender) {
+    std::erase_if(_registrations, [&](const Registration& entry) {
+        return entry.Owner == sender && entry.Host.HostId == hostId;
+    });
+}
+
+void HostRegistry::DropLapsed(double now) {
+    const auto firstAlive = std::ranges::find_if(_registrations, [now](const Registration& entry) {
+        return now - entry.RenewalTime <= LapseSeconds;
+    });
+    _registrations.erase(_registrations.begin(), firstAlive);
+}
+
+const Registration* HostRegistry::Find(const std::string& hostId) const {
+    const auto found = std::ranges::find_if(
+        _registrations, [&](const Registration& entry) { return entry.Host.HostId == hostId; });
+    return found == _registrations.end() ? nullptr : &*found;
+}
+
+std::vector<HostListResponse::Host> HostRegistry::List(const std::string& gameVersion,
+                                                       const std::string& filter) const {
+    // Not a wildcard: that would lead the public search into private games.
+    const std::string_view gameType = filter == PublicGameFilter ? PublicGameType : filter;
+
+    std::vector<HostListResponse::Host> hosts;
+    for (auto entry = _registrations.rbegin(); entry != _registrations.rend(); ++entry) {
+        const HostRegistrationRequest& host = entry->Host;
+        if (host.GameVersion != gameVersion || host.GameType != gameType) continue;
+        hosts.push_back({host.HostId, host.LobbyName, host.GameType, !host.Password.empty()});
+        if (hosts.size() == MaxListedHosts) break;
+    }
+    return hosts;
+}
+
+} // namespace ovelin::master

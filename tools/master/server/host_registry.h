@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/net/endpoint.h"
+#include "multiplayer/peers/contracts/requests.h"
+#include "multiplayer/peers/contracts/responses.h"
+
+namespace ovelin::master {
+
+struct Registration {
+    multiplayer::HostRegistrationRequest Host;
+    /// Where it came from. Nobody else can change or remove it.
+    Endpoint Owner;
+    double RenewalTime;
+};
+
+/// The hosts that are waiting for players. Times are in seconds and never go back.
+class HostRegistry {
+public:
+    static constexpr double LapseSeconds = 30;
+    static constexpr std::size_t MaxRegistrations = 4096;
+    /// More than any search tries, and it limits what a single request can make the server send.
+    static constexpr std::size_t MaxListedHosts = 100;
+
+    /// False when the id belongs to another endpoint, or a new one finds no room.
+    bool Register(Registration registration);
+    void Unregister(const std::string& hostId, const Endpoint& sender);
+    void DropLapsed(double now);
+
+    /// Null for an unknown id. The result is good until the next change.
+    const Registration* Find(const std::string& hostId) const;
+    /// The most recently renewed come first, so every host has its turn in a list that is cut.
+    std::vector<multiplayer::HostListResponse::Host> List(const std::string& gameVersion,
+                                                          const std::string& filter) const;
+
+private:
+    /// In the order of renewal.
+    std::vector<Registration> _registrations;
+};
+
+} // namespace ovelin::master
