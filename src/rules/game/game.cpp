@@ -6,6 +6,12 @@
 
 namespace ovelin::rules {
 
+Ref<IGame> PositionAfter(const IGame& game, const GameAction& action) {
+    Ref<IGame> next = game.Clone();
+    static_cast<void>(foundation::DefaultExecutor::Instance.Execute(next->PerformAction(action)));
+    return next;
+}
+
 Game::Game(const IExecutor& executor, Ref<GameField> field, Ref<GameEvents> events,
            std::shared_ptr<const IGameStrategy> strategy,
            std::shared_ptr<const IGameFinalizer> finalizer)

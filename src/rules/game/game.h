@@ -36,6 +36,9 @@ public:
     virtual void Stop() = 0;
 };
 
+/// A clone of `game` on which `action` has been performed.
+Ref<IGame> PositionAfter(const IGame& game, const GameAction& action);
+
 class Game final : public IGame {
 public:
     Game(const IExecutor& executor, Ref<GameField> field, Ref<GameEvents> events,
