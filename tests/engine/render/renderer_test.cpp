@@ -91,7 +91,7 @@ TEST(MeshRenderer, SmoothsItsOutlineButNotItsSeams) {
     quad.GetTransform().SetLocalScale({6, 1, 0});
     quad.GetTransform().SetRotation(RotationAboutZ(20));
     const int softPixels = CountPixels(stage.Draw(), IsGrey());
-    constexpr int outline = 2 * (120 + 20);
+    constexpr double outline = 2 * (120 + 20);
     EXPECT_NEAR(softPixels, outline, outline / 4);
 
     quad.SharedMaterial = stage->GetAssets().Load<Material>("Half");
