@@ -16,7 +16,7 @@ struct JsonCodec<glm::vec<Length, float>> {
     static void Read(const JsonView& json, Vector& value, const JsonContext&) {
         float numbers[Length];
         for (int i = 0; i < Length; ++i) numbers[i] = value[i];
-        json.ReadFloats(numbers, Length == 3 ? 2 : Length);
+        json.ReadFloats(numbers, Length == 4 ? 4 : 2);
         for (int i = 0; i < Length; ++i) value[i] = numbers[i];
     }
     static void Write(JsonWriter& writer, const Vector& value, const JsonContext&) {
