@@ -1,6 +1,7 @@
 #include "engine/runtime/engine.h"
 
 #include "engine/animation/animation_components.h"
+#include "engine/audio/audio_device.h"
 #include "engine/physics/physics_components.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
@@ -17,6 +18,8 @@ namespace {
 void AddSystems(World& world, const EngineSettings& settings) {
     world.Add<Window>(world, settings.Display);
     world.Add<Input>();
+    world.Add<AudioDevice>(settings.Display.IsOffscreen ? AudioDevice::Output::Loopback
+                                                        : AudioDevice::Output::Speakers);
     world.Add<Device>(settings.Machine);
     if (settings.DataFolder) world.Add<Preferences>(*settings.DataFolder);
     else world.Add<Preferences>();

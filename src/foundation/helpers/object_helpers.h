@@ -9,6 +9,9 @@ inline void SelfDestroy(const Handle<SceneObject>& object) {
     if (object) object->Destroy();
 }
 
+/// Enables or disables every renderer on and below the object.
+void SetVisibility(SceneObject& object, bool isVisible);
+
 inline void Hide(const Component& component) {
     component.Object().SetActive(false);
 }

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/sprite_renderer.h"
 #include "foundation/foundation_components.h"
 #include "foundation/helpers/basic_helpers.h"
 #include "foundation/helpers/disable_on_awake.h"
@@ -109,6 +110,14 @@ TEST(GetComponentAnywhere, LooksAtTheObjectThenUpThenDown) {
         const SpriteSocket& added = holder->AddComponent<SpriteSocket>();
         EXPECT_EQ(GetComponentAnywhere<SpriteSocket>(seeker), &added);
     }
+}
+
+TEST(SetVisibility, ReachesRenderersBelowObjectsWithoutOne) {
+    TestWorld world;
+    SceneObject& top = world.Make(R"({"children": [{"name": "A", "active": false}]})");
+    const auto& renderer = top.Find("A")->AddComponent<SpriteRenderer>();
+    SetVisibility(top, false);
+    EXPECT_FALSE(renderer.IsEnabled());
 }
 
 TEST(DisableOnAwake, HidesItsObjectOnlyOnce) {

@@ -20,14 +20,17 @@ Component* FindListener(const SceneObject* object) {
     return nullptr;
 }
 
-/// Any one of the listeners may hide or destroy the others.
+/// Any one of the listeners may destroy the others. One that it merely hides is still told, so that
+/// a button which closes its own screen is heard.
 template <class... Args>
 void Tell(const Handle<SceneObject>& target, void (IPointerListener::*message)(Args...),
           Args... args) {
     if (!target) return;
-    for (Component* component : target->GetComponents<Component>()) {
+    std::vector<Component*> running = target->GetComponents<Component>();
+    std::erase_if(running, [](const Component* component) { return !component->IsRunning(); });
+    for (Component* component : running) {
         auto* listener = dynamic_cast<IPointerListener*>(component);
-        if (listener && component->IsRunning()) (listener->*message)(args...);
+        if (listener && !component->IsDestroyed()) (listener->*message)(args...);
     }
 }
 

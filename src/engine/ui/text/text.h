@@ -15,7 +15,7 @@ class TextMesh;
 
 /// UTF-8 text, wrapped and aligned in its rectangle. What does not fit is drawn outside it.
 /// It lets the pointer through unless it is told otherwise.
-class Text final : public Graphic, public IMeasurable {
+class Text : public Graphic, public IMeasurable {
 public:
     Text();
     ~Text() override;
