@@ -43,6 +43,7 @@ void Component::DestroyNow() {
     Shutdown();
     if (_object) std::erase(_object->_components, Share(*this));
     _object = nullptr;
+    _world->NoteHierarchyChange();
     MarkDestroyed();
 }
 

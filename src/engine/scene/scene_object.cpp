@@ -102,6 +102,7 @@ void SceneObject::Attach(const std::shared_ptr<Component>& component) {
     component->_object = *this;
     component->_world = &_world;
     _components.push_back(component);
+    _world.NoteHierarchyChange();
     component->CreateIfActive();
     component->UpdateRunning();
 }

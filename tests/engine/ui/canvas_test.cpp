@@ -96,6 +96,9 @@ TEST(Canvas, ShowsOnTopWhatThePointerFindsFirst) {
     nested.SetEnabled(true);
     world.Root().SetEnabled(false);
     expectOnTop(blue.RequireComponent<Image>(), "#0000FF");
+
+    world.Root().DestroyNow();
+    expectOnTop(green, "#00FF00");
 }
 
 TEST(Canvas, MasksAndFadesWhatIsBelow) {

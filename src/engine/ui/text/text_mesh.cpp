@@ -19,6 +19,11 @@ constexpr float LeastMagnification = 0.5f;
 
 constexpr float StillPixels = 0.01f;
 
+/// Centred things often lie exactly between two pixels, where rounding errors must not decide.
+Vec2 NearestPixel(Vec2 point) {
+    return glm::floor(point + 0.5f - StillPixels);
+}
+
 bool IsSameDensity(float first, float second) {
     return std::abs(first - second) <= first * 1e-4f;
 }
@@ -40,8 +45,7 @@ void TextMesh::Draw(DrawList& list, Color color, Color tint, std::int64_t frame)
 
     // Snapping a text that moves would make it tremble against what it lies on.
     const bool isAtRest = !isZooming && glm::distance(now.Origin, before.Origin) < StillPixels;
-    const Vec2 snap =
-        isAtRest ? (glm::floor(now.Origin + 0.49f) - now.Origin) / now.Density : Vec2(0);
+    const Vec2 snap = isAtRest ? (NearestPixel(now.Origin) - now.Origin) / now.Density : Vec2(0);
     for (const auto& [shape, ink] : _quads) {
         const Color own = ink ? ink->WithAlpha(ink->A * color.A) : color;
         list.AddQuad(shape.Picture.get(), {shape.Place.Min + snap, shape.Place.Max + snap},
