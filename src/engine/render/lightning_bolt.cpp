@@ -16,10 +16,12 @@ namespace ovelin::engine {
 namespace {
 
 /// As shares of the trunk's width.
-constexpr float CoreWidth = 0.4f;
+constexpr float CoreWidth = 0.6f;
 constexpr float GlowWidth = 2.4f;
 
 constexpr float MostKinksPerLeg = 64;
+/// How much of its length a kink may give to, or take from, the next.
+constexpr float KinkSlack = 0.3f;
 constexpr int ForkKinks = 2;
 constexpr float ForkThinning = 0.6f;
 constexpr float ForkSpread = 1.1f;
@@ -87,7 +89,7 @@ void LightningBolt::AddTrunk(const Stroke& leg, Random& random) {
 
     Vec2 from = leg.From;
     for (int i = 1; i < static_cast<int>(kinks); ++i) {
-        const float along = (static_cast<float>(i) + random.Range(-0.3f, 0.3f)) / kinks;
+        const float along = (static_cast<float>(i) + random.Range(-KinkSlack, KinkSlack)) / kinks;
         const Vec2 to = leg.From + span * along + side * random.Range(-Jitter, Jitter);
         const Stroke kink{std::exchange(from, to), to, leg.Width};
         _strokes.push_back(kink);

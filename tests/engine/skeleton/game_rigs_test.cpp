@@ -37,8 +37,7 @@ protected:
         return world->GetAssets().Load<RigData>(name);
     }
 
-    /// The first bone that stands elsewhere in the two frames, or nothing. Bones that are scaled
-    /// away, or carry no picture, may be anywhere.
+    /// The bone of the first picture that looks different in the two poses, or nothing.
     static std::string Jump(const Rig& before, const Rig& after) {
         constexpr float Unnoticed = 0.01f;
         const auto look = [](const Rig& rig, std::size_t slot) {

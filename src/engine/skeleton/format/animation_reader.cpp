@@ -74,7 +74,6 @@ public:
     }
 
 private:
-    // NOLINTBEGIN(misc-no-recursion): gestures use gestures, but never themselves.
     void AddMember(std::string_view key, const JsonView& value, float delay) {
         if (key != "with") {
             AddTimelines(key, value, delay);
@@ -96,7 +95,6 @@ private:
         }
         _openGestures.pop_back();
     }
-    // NOLINTEND(misc-no-recursion)
 
     void AddTimelines(std::string_view name, const JsonView& json, float delay) {
         const std::size_t dot = name.rfind('.');
