@@ -3,6 +3,10 @@
 #include "foundation/animation/animation_helper.h"
 #include "foundation/animation/animation_offset_behaviour.h"
 #include "foundation/animation/enable_after_delay.h"
+#include "foundation/cameras/camera_swipe_controller.h"
+#include "foundation/cameras/main_screen_image_effect.h"
+#include "foundation/cameras/ovelin_main_menu_canvas.h"
+#include "foundation/cameras/transition_image_effect.h"
 #include "foundation/helpers/disable_on_awake.h"
 #include "foundation/helpers/main_thread.h"
 #include "foundation/helpers/skeleton_data_assets_initialization_behaviour.h"
@@ -19,6 +23,8 @@ void RegisterFoundationComponents(ComponentRegistry& registry) {
     registry.Register<AnimationHelper, AnimationOffsetBehaviour, EnableAfterDelay>();
     registry.Register<LocalizationBehaviour, LocalizedText, MakeAllCapsBehaviour>();
     registry.Register<GuiButtonSounds, OvelinSounds, StyledGuiButtonSounds>();
+    registry.Register<CameraSwipeController, OvelinMainMenuCanvas>();
+    registry.Register<MainScreenImageEffect, TransitionImageEffect>();
     registry.Register<DisableOnAwake, MainThread, SpriteSocket>();
     registry.Register<SkeletonDataAssetsInitializationBehaviour>();
 }
