@@ -33,7 +33,7 @@ TEST(RigReader, GesturesAreWovenIntoTimelinesAtTheirTimes) {
 
     ASSERT_EQ(idle->Timelines.size(), 2U);
     std::vector<float> times;
-    for (const Keyframe& key : idle->Timelines[1].Keys) times.push_back(key.Time);
+    for (const TimelineKey& key : idle->Timelines[1].Keys) times.push_back(key.Time);
     EXPECT_EQ(times, (std::vector<float>{0.5f, 1, 1.25f, 2}));
     EXPECT_EQ(Vec2(idle->Timelines[0].ValueAt(1.25f)), Vec2(1, 0));
 }

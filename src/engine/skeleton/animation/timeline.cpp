@@ -29,7 +29,7 @@ Vec3 Timeline::ValueAt(float time) const {
 
     auto next = Keys.begin() + 1;
     while (next->Time <= time) ++next;
-    const Keyframe& previous = *(next - 1);
+    const TimelineKey& previous = *(next - 1);
     const float progress = (time - previous.Time) / (next->Time - previous.Time);
     return previous.Value + (next->Value - previous.Value) * Evaluate(next->Ease, progress);
 }

@@ -12,7 +12,7 @@ namespace ovelin::engine {
 enum class KeyedProperty : std::uint8_t { Position, Rotation, Scale, Color, Alpha, Picture };
 
 /// The value of a property at one time.
-struct Keyframe {
+struct TimelineKey {
     float Time = 0;
     /// x and y for a position or a scale, red, green and blue for a colour; otherwise x alone.
     Vec3 Value{0};
@@ -22,8 +22,8 @@ struct Keyframe {
 /// One property of one bone or slot over time.
 struct Timeline {
     KeyedProperty Property = KeyedProperty::Position;
-    int Target = 0;             ///< The index of the bone or slot.
-    std::vector<Keyframe> Keys; ///< At least one, in order of time.
+    int Target = 0;                ///< The index of the bone or slot.
+    std::vector<TimelineKey> Keys; ///< At least one, in order of time.
 
     /// The first and the last key hold before and after their times.
     Vec3 ValueAt(float time) const;

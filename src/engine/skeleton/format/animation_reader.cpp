@@ -104,7 +104,7 @@ private:
             json.Fail(R"(expected a timeline's name, such as "body.scale")");
         }
 
-        const std::vector<Keyframe> keys = ReadKeys(json, *format);
+        const std::vector<TimelineKey> keys = ReadKeys(json, *format);
         for (std::size_t begin = 0; begin <= dot;) {
             const std::size_t end = std::min(name.find(',', begin), dot);
             const std::size_t target =
@@ -114,10 +114,10 @@ private:
         }
     }
 
-    std::vector<Keyframe> ReadKeys(const JsonView& json, const PropertyFormat& format) const {
-        std::vector<Keyframe> keys;
+    std::vector<TimelineKey> ReadKeys(const JsonView& json, const PropertyFormat& format) const {
+        std::vector<TimelineKey> keys;
         for (const JsonView& item : json.Items()) {
-            const Keyframe key = ReadKey(item, format);
+            const TimelineKey key = ReadKey(item, format);
             if (!keys.empty() && key.Time <= keys.back().Time)
                 item.Fail("keys must be in order of time");
             keys.push_back(key);
@@ -126,9 +126,9 @@ private:
         return keys;
     }
 
-    Keyframe ReadKey(const JsonView& json, const PropertyFormat& format) const {
+    TimelineKey ReadKey(const JsonView& json, const PropertyFormat& format) const {
         std::vector<JsonView> items = json.Items();
-        Keyframe key;
+        TimelineKey key;
         if (format.Property == KeyedProperty::Picture) {
             key.Ease = KeyEase::Step;
         } else if (items.size() > 2 && items.back().IsString()) {
@@ -159,11 +159,11 @@ private:
         return _animation.Timelines.emplace_back(Timeline{property, target, {}});
     }
 
-    static void Merge(const std::vector<Keyframe>& keys, float delay, Timeline& timeline) {
-        for (Keyframe key : keys) {
+    static void Merge(const std::vector<TimelineKey>& keys, float delay, Timeline& timeline) {
+        for (TimelineKey key : keys) {
             key.Time += delay;
             const auto later =
-                std::ranges::upper_bound(timeline.Keys, key.Time, {}, &Keyframe::Time);
+                std::ranges::upper_bound(timeline.Keys, key.Time, {}, &TimelineKey::Time);
             timeline.Keys.insert(later, key);
         }
     }
