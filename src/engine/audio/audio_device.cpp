@@ -37,6 +37,11 @@ std::vector<const AudioSource*> AudioDevice::PlayingSources() const {
 
 void AudioDevice::OnPhase(FramePhase phase) {
     if (phase != FramePhase::End) return;
+    if (_output && !_output->IsConnected()) {
+        LogWarning("The sound device is gone, so the game will be silent");
+        _output.reset();
+    }
+
     const float seconds = DeltaTime();
     for (AudioSource* source : _sources) source->Advance(seconds);
     if (!_output) return;

@@ -5,11 +5,34 @@
 
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 
 namespace ovelin::engine {
 namespace {
+
+/// Discards what is written to standard error while it lives.
+class StandardErrorMute {
+public:
+    StandardErrorMute() {
+        const int sink = _original < 0 ? -1 : open("/dev/null", O_WRONLY);
+        if (sink < 0) return;
+        dup2(sink, STDERR_FILENO);
+        close(sink);
+    }
+    StandardErrorMute(const StandardErrorMute&) = delete;
+    StandardErrorMute& operator=(const StandardErrorMute&) = delete;
+    ~StandardErrorMute() {
+        if (_original < 0) return;
+        dup2(_original, STDERR_FILENO);
+        close(_original);
+    }
+
+private:
+    int _original = dup(STDERR_FILENO);
+};
 
 bool KeepsSounding(const std::shared_ptr<Voice>& voice) {
     try {
@@ -37,6 +60,8 @@ struct AudioOutput::Device {
 };
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenSpeakers() {
+    // Each sound system that is tried in vain prints lines that tell a player nothing.
+    const StandardErrorMute mute;
     return Open(std::make_unique<Device>(alcOpenDevice(nullptr)), nullptr);
 }
 
@@ -72,6 +97,12 @@ std::weak_ptr<Voice> AudioOutput::Start(const AudioClip& clip, double startTime,
         LogError("Cannot play \"{}\": {}", clip.Name(), error.what());
         return {};
     }
+}
+
+bool AudioOutput::IsConnected() const {
+    ALCint isConnected = ALC_TRUE;
+    alcGetIntegerv(_device->Handle, ALC_CONNECTED, 1, &isConnected);
+    return isConnected == ALC_TRUE;
 }
 
 void AudioOutput::Feed() {

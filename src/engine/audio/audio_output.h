@@ -18,6 +18,9 @@ public:
 
     ~AudioOutput();
 
+    /// False for good once the device has been unplugged.
+    bool IsConnected() const;
+
     /// The voice begins at the next `Feed`, and is gone when it has ended. One that cannot begin is
     /// logged.
     std::weak_ptr<Voice> Start(const AudioClip& clip, double startTime, bool isLooping);

@@ -150,7 +150,7 @@ TEST_F(Audio, ADamagedClipIsNamed) {
 TEST(AudioDeathTest, WithoutADeviceTheGameWarnsOnceAndGoesOn) {
     // A fresh process, since OpenAL reads its settings only once.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(PlayWithoutADevice(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(PlayWithoutADevice(), testing::ExitedWithCode(0), testing::Eq(""));
 }
 
 } // namespace
