@@ -7,7 +7,8 @@
 #include "engine/platform/input_event.h"
 #include "support/test_world.h"
 
-namespace ovelin::test {
+// The rules have a `TestGame` of their own, and a program may link both.
+namespace ovelin::test::inline whole_engine {
 
 struct TestGameSettings {
     IVec2 Size{1280, 720};
@@ -52,4 +53,4 @@ private:
     Vec2 _pointer;
 };
 
-} // namespace ovelin::test
+} // namespace ovelin::test::inline whole_engine
