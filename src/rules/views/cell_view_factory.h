@@ -31,7 +31,7 @@ public:
 };
 
 /// The factory of every clone: it makes no views.
-class NullCellViewFactory final : public ICellViewFactory {
+class NullCellViewFactory : public ICellViewFactory {
 public:
     /// It has no state, so one serves every thread.
     static NullCellViewFactory& Instance();
