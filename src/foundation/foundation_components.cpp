@@ -14,6 +14,8 @@
 #include "foundation/localization/localization_behaviour.h"
 #include "foundation/localization/localized_text.h"
 #include "foundation/localization/make_all_caps_behaviour.h"
+#include "foundation/popups/one_button_popup.h"
+#include "foundation/popups/two_buttons_popup.h"
 #include "foundation/sounds/gui_button_sounds.h"
 #include "foundation/sounds/ovelin_sounds.h"
 
@@ -25,6 +27,7 @@ void RegisterFoundationComponents(ComponentRegistry& registry) {
     registry.Register<GuiButtonSounds, OvelinSounds, StyledGuiButtonSounds>();
     registry.Register<CameraSwipeController, OvelinMainMenuCanvas>();
     registry.Register<MainScreenImageEffect, TransitionImageEffect>();
+    registry.Register<OneButtonPopupView, PopupContainer, TwoButtonsPopupView>();
     registry.Register<DisableOnAwake, MainThread, SpriteSocket>();
     registry.Register<SkeletonDataAssetsInitializationBehaviour>();
 }
