@@ -50,7 +50,8 @@ TEST(Search, FindsTheBestTurn) {
         {"no action", Battle(), "0 # # . 1", 2, ""},
         {"the first of two equals", Battle(), "# . 0 . # # . 1", 1, "2+1"},
         {"greedy", Battle(), "# . 0 . 1 # . 1 #", 1, "2+3"},
-        {"wary of the answer", Battle(), "# . 0 . # . 1 # #", 1, "2+1"},
+        {"blind to the answer", Battle(), "1 # . . 0 . #", 1, "4+3"},
+        {"wary of the answer", Battle(), "1 # . . 0 . #", 2, "4+5"},
         {"a bomb, then a move", armed, "0 . # # . 1", 1, "0@4 0+1"},
         {"towards a puzzle's target", Puzzle({{6}}), ". . 0 . . . .", 2, "2>4"},
     };

@@ -18,7 +18,7 @@ GameField::GameField(std::shared_ptr<ICellViewFactory> cellViewFactory,
       _playerChain(std::move(chain)),
       _sockets(std::move(sockets)),
       _gameMode(gameMode),
-      _places(_sockets->TableSize()) {
+      _residentsBySocket(_sockets->TableSize()) {
     // Room for a full board, so that no list has to grow in the middle of a search.
     const int capacity = _sockets->Count();
     _slots.reserve(capacity);
@@ -36,7 +36,7 @@ Ref<GameField> GameField::Clone(Ref<rules::PlayerChain> chain) const {
     clone->_currentRound = _currentRound;
     clone->_currentAction = _currentAction;
     for (const auto& resident : _slots) {
-        if (resident) clone->Add(resident->Clone());
+        if (resident) clone->PutInNewSlot(resident->Clone());
     }
     return clone;
 }
@@ -60,32 +60,29 @@ void GameField::SetCurrentRoundAndAction(int currentRound, int currentAction) {
 }
 
 void GameField::Add(Ref<ISocketResident> resident) {
-    ISocketResident& added = *resident;
-    _sockets->Require(added.SocketId());
-    Place& place = _places[added.SocketId()];
-    if (place.Resident) Remove(*place.Resident);
+    _sockets->Require(resident->SocketId());
+    if (const auto ownerId = resident->PlayerId()) RequirePlayer(*ownerId);
+    if (const auto* previous = _residentsBySocket[resident->SocketId()]) Remove(*previous);
 
-    if (auto* cell = added.As<BasicCell>()) {
-        _cellsByPlayer[IndexOfPlayer(cell->OwnerId())].Cells.push_back(cell);
-    } else {
-        if (const auto ownerId = added.PlayerId()) IndexOfPlayer(*ownerId);
-        Count(added, +1);
-    }
-    place = {&added, PutInSlot(std::move(resident))};
+    if (_freeSlots.empty()) return PutInNewSlot(std::move(resident));
+    const int slot = _freeSlots.back();
+    _freeSlots.pop_back();
+    Enter(*resident, slot);
+    _slots[slot] = std::move(resident);
 }
 
 void GameField::Remove(const ISocketResident& resident) {
     if (TryGetResidentBySocket(resident.SocketId()) != &resident) return;
-    const Place place = std::exchange(_places[resident.SocketId()], {});
+    ISocketResident& leaving = *std::exchange(_residentsBySocket[resident.SocketId()], nullptr);
 
-    if (auto* cell = place.Resident->As<BasicCell>()) {
-        auto& cells = _cellsByPlayer[IndexOfPlayer(cell->OwnerId())].Cells;
+    if (auto* cell = leaving.As<BasicCell>()) {
+        auto& cells = CellsOf(cell->OwnerId());
         cells.erase(std::ranges::find(cells, cell));
     } else {
-        Count(*place.Resident, -1);
+        Count(leaving, -1);
     }
-    _freeSlots.push_back(place.Slot);
-    _slots[place.Slot] = nullptr;
+    _freeSlots.push_back(leaving._slot);
+    _slots[leaving._slot] = nullptr;
 }
 
 PooledVector<int> GameField::GetFreeSocketIds() const {
@@ -108,9 +105,9 @@ PooledVector<ISocketResident*> GameField::GetAllResidents() const {
 PooledVector<IIndependentCell*> GameField::GetIndependentCells() const {
     PooledVector<IIndependentCell*> cells;
     cells.reserve(_independentCellsCount);
-    for (const Place& place : _places) {
-        if (!place.Resident) continue;
-        if (IIndependentCell* cell = place.Resident->AsIndependentCell()) cells.push_back(cell);
+    for (ISocketResident* resident : _residentsBySocket) {
+        if (!resident) continue;
+        if (IIndependentCell* cell = resident->AsIndependentCell()) cells.push_back(cell);
     }
     return cells;
 }
@@ -121,25 +118,32 @@ bool GameField::IsThawing(int socketId) const {
 
 std::string GameField::GetState() const {
     std::string state;
-    for (const Place& place : _places) {
-        if (!place.Resident) continue;
+    for (ISocketResident* resident : _residentsBySocket) {
+        if (!resident) continue;
         if (!state.empty()) state += '|';
-        state +=
-            fmt::format("{}, {}, ", place.Resident->SocketId(), NameOf(place.Resident->Kind()));
-        if (const auto ownerId = place.Resident->PlayerId()) state += std::to_string(*ownerId);
+        state += fmt::format("{}, {}, ", resident->SocketId(), NameOf(resident->Kind()));
+        if (const auto ownerId = resident->PlayerId()) state += std::to_string(*ownerId);
     }
     return state;
 }
 
-std::size_t GameField::PutInSlot(Ref<ISocketResident> resident) {
-    if (_freeSlots.empty()) {
-        _slots.push_back(std::move(resident));
-        return _slots.size() - 1;
+PooledVector<BasicCell*>& GameField::CellsOf(int playerId) {
+    for (auto& [id, cells] : _cellsByPlayer) {
+        if (id == playerId) return cells;
     }
-    const std::size_t slot = _freeSlots.back();
-    _freeSlots.pop_back();
-    _slots[slot] = std::move(resident);
-    return slot;
+    FailUnknownPlayer(playerId);
+}
+
+inline void GameField::PutInNewSlot(Ref<ISocketResident> resident) {
+    Enter(*resident, static_cast<int>(_slots.size()));
+    _slots.push_back(std::move(resident));
+}
+
+inline void GameField::Enter(ISocketResident& resident, int slot) {
+    resident._slot = slot;
+    _residentsBySocket[resident.SocketId()] = &resident;
+    if (auto* cell = resident.As<BasicCell>()) CellsOf(cell->OwnerId()).push_back(cell);
+    else Count(resident, +1);
 }
 
 void GameField::Count(ISocketResident& resident, int change) {
@@ -150,9 +154,7 @@ void GameField::Count(ISocketResident& resident, int change) {
 PooledVector<int> GameField::FreeAmong(std::span<const int> socketIds) const {
     PooledVector<int> freeIds;
     freeIds.reserve(socketIds.size());
-    for (const int id : socketIds) {
-        if (CanMoveIntoSocket(id)) freeIds.push_back(id);
-    }
+    ForEachFree(socketIds, [&](int id) { freeIds.push_back(id); });
     return freeIds;
 }
 

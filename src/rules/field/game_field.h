@@ -60,7 +60,7 @@ public:
 
     ISocketResident* TryGetResidentBySocket(int socketId) const {
         const auto index = static_cast<std::size_t>(socketId);
-        return index < _places.size() ? _places[index].Resident : nullptr;
+        return index < _residentsBySocket.size() ? _residentsBySocket[index] : nullptr;
     }
     /// Null when the socket is empty or holds another kind of resident.
     template <class T>
@@ -86,6 +86,16 @@ public:
     /// In the order of the graph.
     PooledVector<int> GetFreeSocketIds() const;
     PooledVector<int> GetNearFreeSocketIds(int socketId) const;
+    /// Calls `visit`, which must not change the field, with each free socket at distance 1.
+    template <class Visit>
+    void ForEachFreeNearSocket(int socketId, Visit visit) const {
+        ForEachFree(_sockets->GetNearSocketIds(socketId), visit);
+    }
+    /// The same at distance 2.
+    template <class Visit>
+    void ForEachFreeDistantSocket(int socketId, Visit visit) const {
+        ForEachFree(_sockets->GetDistantSocketIds(socketId), visit);
+    }
 
     /// In the order of adding, except that a newcomer takes the place of the latest to leave.
     PooledVector<ISocketResident*> GetAllResidents() const;
@@ -93,7 +103,10 @@ public:
     PooledVector<IIndependentCell*> GetIndependentCells() const;
     /// In the order of adding. Throws `std::out_of_range` for an unknown player.
     std::span<BasicCell* const> GetPlayerBasicCells(int playerId) const {
-        return _cellsByPlayer[IndexOfPlayer(playerId)].Cells;
+        for (const auto& [id, cells] : _cellsByPlayer) {
+            if (id == playerId) return cells;
+        }
+        FailUnknownPlayer(playerId);
     }
     std::span<BasicCell* const> GetCurrentPlayerBasicCells() const {
         return GetPlayerBasicCells(CurrentPlayer().Id());
@@ -110,23 +123,24 @@ public:
     std::string GetState() const;
 
 private:
-    struct Place {
-        ISocketResident* Resident;
-        std::size_t Slot;
-    };
     struct PlayerCells {
         int PlayerId;
         PooledVector<BasicCell*> Cells;
     };
 
     int ResidentsCount() const { return static_cast<int>(_slots.size() - _freeSlots.size()); }
-    std::size_t IndexOfPlayer(int playerId) const {
-        for (std::size_t i = 0; i < _cellsByPlayer.size(); ++i) {
-            if (_cellsByPlayer[i].PlayerId == playerId) return i;
+    PooledVector<BasicCell*>& CellsOf(int playerId);
+    /// `socketIds` must come from the graph.
+    template <class Visit>
+    void ForEachFree(std::span<const int> socketIds, Visit visit) const {
+        ISocketResident* const* residents = _residentsBySocket.data();
+        for (const int id : socketIds) {
+            if (!residents[id]) visit(id);
         }
-        FailUnknownPlayer(playerId);
     }
-    std::size_t PutInSlot(Ref<ISocketResident> resident);
+    void RequirePlayer(int playerId) const { static_cast<void>(GetPlayerBasicCells(playerId)); }
+    void PutInNewSlot(Ref<ISocketResident> resident);
+    void Enter(ISocketResident& resident, int slot);
     void Count(ISocketResident& resident, int change);
     PooledVector<int> FreeAmong(std::span<const int> socketIds) const;
     [[noreturn]] static void FailUnknownPlayer(int playerId);
@@ -138,11 +152,10 @@ private:
     GameMode _gameMode;
     bool _isDisposed = false;
 
-    /// By socket id.
-    PooledVector<Place> _places;
+    PooledVector<ISocketResident*> _residentsBySocket;
     /// Owns the residents and gives them their order. A slot is null while it is free.
     PooledVector<Ref<ISocketResident>> _slots;
-    PooledVector<std::size_t> _freeSlots;
+    PooledVector<int> _freeSlots;
     PooledVector<PlayerCells> _cellsByPlayer;
     PooledVector<int> _thawingSocketIds;
     int _moveModifiersCount = 0;

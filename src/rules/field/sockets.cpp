@@ -12,14 +12,14 @@ namespace ovelin::rules {
 Sockets::Sockets(std::span<const SocketLayout> layouts) {
     for (const SocketLayout& layout : layouts) Register(layout);
     for (const int id : _ids) {
-        std::erase_if(_table[id].NearIds, [this](int nearId) { return !Contains(nearId); });
+        std::erase_if(_table[id]->NearIds, [this](int nearId) { return !Contains(nearId); });
     }
-    for (const int id : _ids) _table[id].DistantIds = FindDistantIds(id);
+    for (const int id : _ids) _table[id]->DistantIds = FindDistantIds(id);
 }
 
 std::vector<Handle<ISocketView>> Sockets::GetSocketViews() const {
     std::vector<Handle<ISocketView>> views;
-    for (const int id : _ids) views.push_back(_table[id].View);
+    for (const int id : _ids) views.push_back(_table[id]->View);
     return views;
 }
 
@@ -36,7 +36,8 @@ void Sockets::Register(const SocketLayout& layout) {
 
     _ids.push_back(id);
     if (id >= std::ssize(_table)) _table.resize(id + 1);
-    _table[id] = {.Exists = true, .NearIds = WithoutRepeats(layout.NearbyIds), .View = layout.View};
+    _table[id] = std::make_unique<Socket>(
+        Socket{.NearIds = WithoutRepeats(layout.NearbyIds), .View = layout.View});
 }
 
 std::vector<int> Sockets::FindDistantIds(int socketId) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
     /// One more than the largest id.
     std::size_t TableSize() const { return _table.size(); }
     bool Contains(int socketId) const {
-        return static_cast<std::size_t>(socketId) < _table.size() && _table[socketId].Exists;
+        return static_cast<std::size_t>(socketId) < _table.size() && _table[socketId];
     }
     /// Throws unless the socket is in the graph.
     void Require(int socketId) const {
@@ -60,7 +61,6 @@ public:
 
 private:
     struct Socket {
-        bool Exists = false;
         std::vector<int> NearIds;
         std::vector<int> DistantIds;
         Handle<ISocketView> View;
@@ -68,14 +68,15 @@ private:
 
     const Socket& At(int socketId) const {
         Require(socketId);
-        return _table[socketId];
+        return *_table[socketId];
     }
     void Register(const SocketLayout& layout);
     std::vector<int> FindDistantIds(int socketId) const;
     [[noreturn]] static void FailUnknown(int socketId);
 
     std::vector<int> _ids;
-    std::vector<Socket> _table;
+    /// By id; null where there is no socket.
+    std::vector<std::unique_ptr<Socket>> _table;
 };
 
 } // namespace ovelin::rules

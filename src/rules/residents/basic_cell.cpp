@@ -74,16 +74,14 @@ std::vector<GameAction> BasicCell::GetReproductActions(const GameField& field) c
 
 void BasicCell::CollectMoveActions(const GameField& field, ActionCollector& actions) const {
     const int sourceId = SocketId();
-    for (const int targetId : field.Sockets().GetDistantSocketIds(sourceId)) {
-        if (field.CanMoveIntoSocket(targetId)) actions.Add(MoveAction(sourceId, targetId));
-    }
+    field.ForEachFreeDistantSocket(
+        sourceId, [&](int targetId) { actions.Add(MoveAction(sourceId, targetId)); });
 }
 
 void BasicCell::CollectReproductActions(const GameField& field, ActionCollector& actions) const {
     const int sourceId = SocketId();
-    for (const int targetId : field.Sockets().GetNearSocketIds(sourceId)) {
-        if (field.CanMoveIntoSocket(targetId)) actions.Add(ReproductAction(sourceId, targetId));
-    }
+    field.ForEachFreeNearSocket(
+        sourceId, [&](int targetId) { actions.Add(ReproductAction(sourceId, targetId)); });
 }
 
 void BasicCell::MergeMoveModifierActions(const GameField& field, ActionList& actions) const {

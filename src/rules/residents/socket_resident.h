@@ -99,9 +99,13 @@ protected:
     }
 
 private:
+    friend class GameField;
+
     ResidentKind _kind;
     int _socketId;
     std::optional<int> _playerId;
+    /// Its place in the order of its field.
+    int _slot = 0;
 };
 
 /// A resident that the blast of a neighbouring bomb destroys.
