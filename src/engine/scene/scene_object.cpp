@@ -131,6 +131,8 @@ void SceneObject::Dismantle() {
     while (!_children.empty()) _children.back()->Dismantle();
     for (const auto& component : _components) {
         _world.KeepUntilEndOfFrame(*component);
+        // A neighbour's `OnDestroy` may have started one since it was shut down.
+        component->StopAllCoroutines();
         component->MarkDestroyed();
     }
     _components.clear();

@@ -48,6 +48,8 @@ void Scenes::Unload(std::string_view path) {
     }
     scene.Root->DestroyNow();
     std::erase_if(_scenes, [](const Scene& loaded) { return loaded.Root->IsDestroyed(); });
+    // They may also have loaded or unloaded scenes.
+    if (!_scenes.empty() && !IsLoaded(_activePath)) _activePath = _scenes.front().Path;
 }
 
 void Scenes::UnloadAll() {

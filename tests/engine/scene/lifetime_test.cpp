@@ -83,6 +83,35 @@ TEST(Lifetimes, AScopeCanEndAtEveryWaitOfItsServicesRoutine) {
     }
 }
 
+struct Mourner final : Component {
+    void OnDestroy() override { LastWish(); }
+    std::function<void()> LastWish;
+};
+
+TEST(Lifetimes, ARoutineStartedOnADyingNeighbourEndsWithIt) {
+    TestWorld world;
+    SceneObject& object = world.Make("{}");
+    auto& teller = object.AddComponent<Storyteller<Component>>();
+    RoutineHandle story;
+    object.AddComponent<Mourner>().LastWish = [&] {
+        story = teller.StartCoroutine(teller.Tell(line));
+    };
+
+    object.DestroyNow();
+
+    EXPECT_TRUE(story.IsDone());
+}
+
+TEST(Lifetimes, ASceneLoadedByTheDyingLastOneBecomesActive) {
+    TestWorld world(TestWorld::Files{{"Next.scene", R"({"objects": []})"}});
+    Scenes& scenes = world->GetScenes();
+    world.Make("{}").AddComponent<Mourner>().LastWish = [&] { scenes.Load("Assets/Next"); };
+
+    scenes.Unload(scenes.Active().Path);
+
+    EXPECT_EQ(scenes.Active().Name(), "Next");
+}
+
 TEST(Lifetimes, AWorldCanEndAtEveryFrameOfARoutine) {
     for (int frames = 0; frames < 12; ++frames) {
         const auto teller = std::make_shared<Storyteller<Shared>>();
