@@ -11,6 +11,8 @@
 namespace ovelin::engine {
 namespace {
 
+constexpr const char* HasEnded = "is asked of a scope that has ended";
+
 /// Services are known by the type of a pointer to them, so that a declaration is enough to ask.
 std::string ServiceName(const std::type_info& service) {
     std::string name = TypeName(service);
@@ -56,10 +58,12 @@ void Scope::Dispose() {
     DisposeNewestFirst(_children);
     DisposeNewestFirst(_owned);
     _singles.clear();
+    // What a factory has captured may well keep this scope.
+    for (Registration& registration : _registrations) registration._make = nullptr;
 }
 
 std::vector<Scope::Source> Scope::FindSources(const std::type_info& service) {
-    if (_isDisposed) Fail("is asked of a scope that has ended", service);
+    if (_isDisposed) Fail(HasEnded, service);
     std::vector<Source> sources = _parent ? _parent->FindSources(service) : std::vector<Source>();
     for (const Registration& registration : _registrations) {
         if (*registration._service == service) sources.push_back({this, &registration});
@@ -80,18 +84,26 @@ std::shared_ptr<void> Scope::Resolve(const Source& source) {
 }
 
 std::shared_ptr<void> Scope::Make(const Registration& registration) {
+    if (_isDisposed) Fail(HasEnded, *registration._service);
     const Source link{this, &registration};
     if (std::ranges::count(*_chain, link) > 0) Fail("needs itself", *registration._service);
 
+    // Both are kept, since the factory may end this scope.
+    const std::shared_ptr<Scope> self = Share(*this);
+    const auto make = registration._make;
     Registration::Product product;
     _chain->push_back(link);
     try {
-        product = registration._make(*this);
+        product = make(*this);
     } catch (...) {
         _chain->pop_back();
         throw;
     }
     _chain->pop_back();
+    if (_isDisposed) {
+        if (registration._isOwned && product.Disposable) product.Disposable->Dispose();
+        Fail(HasEnded, *registration._service);
+    }
 
     // Kept before it is initialised, so that what it starts can ask for it, and is ended if it
     // fails.

@@ -98,6 +98,34 @@ TEST_F(Scopes, ErrorsNameTheChain) {
     root->Dispose();
 }
 
+TEST_F(Scopes, AnEndedScopeLetsGoOfTheInstanceThatKeepsIt) {
+    struct Level {
+        std::shared_ptr<Scope> Match;
+    };
+    const auto root = builder.Build();
+    auto level = std::make_shared<Level>();
+    level->Match = root->BeginScope([&](ContainerBuilder& more) { more.RegisterInstance(level); });
+    const std::weak_ptr<Level> memory = std::exchange(level, nullptr);
+
+    root->Dispose();
+
+    EXPECT_TRUE(memory.expired());
+}
+
+TEST_F(Scopes, AServiceWhoseScopeEndsWhileItIsMadeIsEndedToo) {
+    builder.Register<A>([](Scope& scope) {
+        auto service = Construct<A>(scope);
+        scope.Dispose();
+        return service;
+    });
+    const auto root = builder.Build();
+    Scope& child = *root->BeginScope();
+
+    EXPECT_THAT(ErrorOf([&] { child.Resolve<A>(); }), HasSubstr("has ended"));
+    EXPECT_THAT(*journal, ElementsAre("-a"));
+    root->Dispose();
+}
+
 TEST_F(Scopes, AServiceThatFailsToEndDoesNotKeepTheOthersAlive) {
     struct Stubborn : IDisposable {
         void Dispose() override { throw std::runtime_error("no"); }
