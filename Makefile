@@ -21,6 +21,7 @@ test: packages
 check: packages
 	tools/check/format
 	tools/check/layers
+	tools/check/twins
 	@$(call build,release)
 	tools/check/lint
 	@$(call test,asan)

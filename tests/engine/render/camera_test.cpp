@@ -1,7 +1,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "stage.h"
+#include "render_stage.h"
 
 namespace ovelin::test {
 namespace {
@@ -31,7 +31,7 @@ public:
 };
 
 TEST(Camera, DrawsWhereItSaysThatPointsAre) {
-    Stage stage;
+    RenderStage stage;
     stage.View->GetTransform().SetPosition({10, 5, -10});
     stage.View->GetTransform().SetRotation(RotationAboutZ(90));
     stage.Add<SpriteRenderer>(R"("Sprite": "Square")", R"("position": [11, 8])");
@@ -43,7 +43,7 @@ TEST(Camera, DrawsWhereItSaysThatPointsAre) {
 }
 
 TEST(Cameras, StackByDepthAndSeeOnlyTheirLayers) {
-    Stage stage;
+    RenderStage stage;
     auto& below = stage.Add<Camera>(R"("Depth": -1, "OrthographicSize": 2.5,
         "BackgroundColor": "#0000FF", "CullingMask": {"Except": [3]})");
     stage.Add<SpriteRenderer>(R"("Sprite": "Square", "Color": "#FF0000")", R"("layer": 3)");
@@ -65,7 +65,7 @@ TEST(Cameras, StackByDepthAndSeeOnlyTheirLayers) {
 }
 
 TEST(Camera, BakesATextureInAnUndrawnFrame) {
-    Stage stage;
+    RenderStage stage;
     auto& flag = stage.Add<SpriteRenderer>(R"("Sprite": "Flag")");
     const Bitmap live = stage.Draw();
 
@@ -84,7 +84,7 @@ TEST(Camera, BakesATextureInAnUndrawnFrame) {
 }
 
 TEST(Camera, FiltersItsOwnPictureAndThatBelowIt) {
-    Stage stage(InvertFiles);
+    RenderStage stage(InvertFiles);
     stage.Add<SpriteRenderer>(R"("Sprite": "Flag")");
     auto& above = stage.Add<Camera>(R"("Depth": 1, "Clear": "Nothing", "CullingMask": [])");
     above.Object().AddComponent<Inverter>();
@@ -111,8 +111,8 @@ TEST(Camera, CallsItsListenersWithoutADevice) {
 }
 
 TEST(Shader, ThatDoesNotCompileIsReportedOnce) {
-    Stage stage(
-        Stage::Files{{"Bad.material", R"({"Shader": "Bad"})"}, {"Bad.shader", "\nnonsense"}});
+    RenderStage stage(
+        RenderStage::Files{{"Bad.material", R"({"Shader": "Bad"})"}, {"Bad.shader", "\nnonsense"}});
     stage.Add<SpriteRenderer>(R"("Sprite": "Square", "Material": "Bad")");
     stage.Draw();
     stage.Draw();
@@ -121,7 +121,7 @@ TEST(Shader, ThatDoesNotCompileIsReportedOnce) {
 }
 
 TEST(RenderTextures, AreLentAgainAndFreedWhenIdle) {
-    Stage stage;
+    RenderStage stage;
     Graphics& graphics = stage.GetGraphics();
     auto first = graphics.GetTemporary({8, 8});
     const RenderTexture* second = graphics.GetTemporary({8, 8}).get();
@@ -134,11 +134,11 @@ TEST(RenderTextures, AreLentAgainAndFreedWhenIdle) {
 }
 
 TEST(Graphics, KeepsTwoWorldsApart) {
-    Stage red;
+    RenderStage red;
     red.Add<SpriteRenderer>(R"("Sprite": "Square", "Color": "#FF0000")");
     red.Draw();
     {
-        Stage flag;
+        RenderStage flag;
         flag.Add<SpriteRenderer>(R"("Sprite": "Flag")");
         flag.Draw();
         EXPECT_THAT(flag.At({0.25f, 0}), IsColor("#0000FF"));

@@ -3,7 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "stage.h"
+#include "render_stage.h"
 
 namespace ovelin::test {
 namespace {
@@ -24,7 +24,7 @@ TEST(Renderers, AreDrawnBySortingOrderThenDepthThenAge) {
         std::string_view top;
     } cases[] = {{0, 0, "#00FF00"}, {0, 1, "#FF0000"}, {1, 1, "#00FF00"}, {-1, -1, "#FF0000"}};
 
-    Stage stage;
+    RenderStage stage;
     auto& older = stage.Add<SpriteRenderer>(R"("Sprite": "Square", "Color": "#FF0000")");
     auto& newer = stage.Add<SpriteRenderer>(R"("Sprite": "Square", "Color": "#00FF00")");
     older.SetEnabled(false);
@@ -38,7 +38,7 @@ TEST(Renderers, AreDrawnBySortingOrderThenDepthThenAge) {
 }
 
 TEST(Renderers, OfAllKindsShareOneDrawCall) {
-    Stage stage(Stage::Files{
+    RenderStage stage(RenderStage::Files{
         {"Glow.material", R"({"Blend": "Additive", "Properties": {"_Color": "#008000"}})"}});
     for (int i = 0; i < 20; ++i) {
         stage.Add<SpriteRenderer>(R"("Sprite": "Flag")");
@@ -53,7 +53,8 @@ TEST(Renderers, OfAllKindsShareOneDrawCall) {
 }
 
 TEST(Renderer, ChangesOnlyItsOwnCopyOfAMaterial) {
-    Stage stage(Stage::Files{{"Red.material", R"({"Properties": {"_Color": "#FF0000"}})"}});
+    RenderStage stage(
+        RenderStage::Files{{"Red.material", R"({"Properties": {"_Color": "#FF0000"}})"}});
     constexpr auto fields = R"("Sprite": "Square", "Material": "Red")";
     auto& faded = stage.Add<SpriteRenderer>(fields);
     stage.Add<SpriteRenderer>(fields, R"("position": [2, 0])");
@@ -76,7 +77,7 @@ public:
 };
 
 TEST(Renderer, CanDrawAClippedOverlayInPixels) {
-    Stage stage;
+    RenderStage stage;
     stage.Add<SpriteRenderer>(R"("Sprite": "Square", "SortingOrder": 9)", R"("scale": 20)");
     stage.Make(R"({"name": "Overlay"})").AddComponent<ClippedOverlay>();
     stage.Draw();
@@ -86,7 +87,8 @@ TEST(Renderer, CanDrawAClippedOverlayInPixels) {
 }
 
 TEST(MeshRenderer, SmoothsItsOutlineButNotItsSeams) {
-    Stage stage(Stage::Files{{"Half.material", R"({"Properties": {"_Color": "#FFFFFF80"}})"}});
+    RenderStage stage(
+        RenderStage::Files{{"Half.material", R"({"Properties": {"_Color": "#FFFFFF80"}})"}});
     auto& quad = CreateQuad(*stage, "Quad");
     quad.GetTransform().SetLocalScale({6, 1, 0});
     quad.GetTransform().SetRotation(RotationAboutZ(20));
@@ -99,7 +101,7 @@ TEST(MeshRenderer, SmoothsItsOutlineButNotItsSeams) {
 }
 
 TEST(MeshRenderer, ReportsABrokenMeshAndLetsTheOthersDraw) {
-    Stage stage;
+    RenderStage stage;
     CreateQuad(*stage, "Broken").Object().GetComponent<MeshFilter>()->SharedMesh->Triangles[0] = 9;
     stage.Add<SpriteRenderer>(R"("Sprite": "Square")");
     stage.Draw();
@@ -110,7 +112,7 @@ TEST(MeshRenderer, ReportsABrokenMeshAndLetsTheOthersDraw) {
 TEST(LineRenderer, ClosesALoopEvenlyAtItsWidth) {
     constexpr auto corners = "[-2, -1], [2, -1], [2, 1], [2, 1], [-2, 1]";
     for (const auto* ending : {R"(], "Loop": true)", ", [-2, -1]]"}) {
-        Stage stage;
+        RenderStage stage;
         auto& line = stage.Add<LineRenderer>(fmt::format(R"("Points": [{}{})", corners, ending));
         line.SetWidth(0.2f);
         line.WidthMultiplier = 2;
@@ -120,7 +122,8 @@ TEST(LineRenderer, ClosesALoopEvenlyAtItsWidth) {
 }
 
 TEST(LineRenderer, HasSmoothEdgesAndScrollsItsTexture) {
-    Stage stage(Stage::Files{{"Striped.material", R"({"Properties": {"_MainTex": "Flag"}})"}});
+    RenderStage stage(
+        RenderStage::Files{{"Striped.material", R"({"Properties": {"_MainTex": "Flag"}})"}});
     auto& line = stage.Add<LineRenderer>(R"("Points": [[-4, -1], [4, 1]])");
     line.SetWidth(1);
     EXPECT_GT(CountPixels(stage.Draw(), IsGrey()), 200);
@@ -135,7 +138,7 @@ TEST(LineRenderer, HasSmoothEdgesAndScrollsItsTexture) {
 }
 
 TEST(ParticleSystem, EmitsAtItsRateUntilStopped) {
-    Stage stage;
+    RenderStage stage;
     auto& particles = stage.Add<ParticleSystem>(R"("Rate": 20, "Lifetime": [2, 2])");
     stage.StepSeconds(1);
     EXPECT_NEAR(particles.ParticleCount(), 20, 1);
@@ -149,7 +152,7 @@ TEST(ParticleSystem, EmitsAtItsRateUntilStopped) {
 }
 
 TEST(ParticleSystem, MovesAndColoursItsParticles) {
-    Stage stage;
+    RenderStage stage;
     stage.Add<ParticleSystem>(R"("Sprites": ["Square"], "Burst": 2, "Rate": 0, "Arms": 2,
         "Direction": [0, 0], "Speed": [2, 2], "Orbit": 90, "Lifetime": [2, 2], "Size": [0.5, 0.5],
         "ColorOverLife": ["#FF0000", "#0000FF"])");

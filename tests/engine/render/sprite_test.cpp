@@ -1,7 +1,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
-#include "stage.h"
+#include "render_stage.h"
 
 namespace ovelin::test {
 namespace {
@@ -16,7 +16,7 @@ TEST(Sprite, StandsUprightAtItsSizeAroundItsPivot) {
     } cases[] = {{"{}", {-1, -0.5f}}, {R"({"Pivot": [0, 1]})", {0, -1}}};
 
     for (const auto& [data, lowerLeft] : cases) {
-        Stage stage(Stage::Files{{"Flag.sprite", std::string(data)}});
+        RenderStage stage(RenderStage::Files{{"Flag.sprite", std::string(data)}});
         stage.Add<SpriteRenderer>(R"("Sprite": "Flag")");
 
         EXPECT_EQ(CountPixels(stage.Draw(), Not(IsColor("#000000"))), 40 * 20) << data;
@@ -34,8 +34,8 @@ TEST(Sprite, IsReadFromAPngWithItsTransparency) {
     const TempFolder folder;
     SavePng(pixels, folder.Path() / "Half.png");
 
-    Stage stage(Stage::Files{{"Half.png", ReadFile(folder.Path() / "Half.png")},
-                             {"Half.sprite", R"({"PixelsPerUnit": 20})"}});
+    RenderStage stage(RenderStage::Files{{"Half.png", ReadFile(folder.Path() / "Half.png")},
+                                         {"Half.sprite", R"({"PixelsPerUnit": 20})"}});
     stage.View->BackgroundColor = {1, 0, 0};
     stage.Add<SpriteRenderer>(R"("Sprite": "Half")");
     stage.Draw();
@@ -44,18 +44,18 @@ TEST(Sprite, IsReadFromAPngWithItsTransparency) {
 }
 
 TEST(Sprite, FadesOutWithoutADarkFringe) {
-    Stage stage(
-        Stage::Files{{"Dot.svg", Svg(20, 20, R"(<circle cx="10" cy="10" r="8" fill="#FFF"/>)")}});
+    RenderStage stage(RenderStage::Files{
+        {"Dot.svg", Svg(20, 20, R"(<circle cx="10" cy="10" r="8" fill="#FFF"/>)")}});
     stage.View->BackgroundColor = Color::White();
     stage.Add<SpriteRenderer>(R"("Sprite": "Dot")", R"("scale": 20)");
     EXPECT_EQ(CountPixels(stage.Draw(), Not(IsColor("#FFFFFF", 1))), 0);
 }
 
 TEST(Sprite, KeepsItsBordersWhenSliced) {
-    Stage stage(
-        Stage::Files{{"Frame.svg", Svg(100, 100, R"(<rect width="100" height="100" fill="#F00"/>
+    RenderStage stage(RenderStage::Files{
+        {"Frame.svg", Svg(100, 100, R"(<rect width="100" height="100" fill="#F00"/>
                       <rect x="20" y="20" width="60" height="60" fill="#0F0"/>)")},
-                     {"Frame.sprite", R"({"Border": [40, 40, 40, 40]})"}});
+        {"Frame.sprite", R"({"Border": [40, 40, 40, 40]})"}});
     stage.Add<SpriteRenderer>(R"("Sprite": "Frame", "Size": [8, 4])");
     stage.Draw();
     EXPECT_THAT(stage.At({-3.9f, 0}), IsColor("#FF0000"));
@@ -64,7 +64,7 @@ TEST(Sprite, KeepsItsBordersWhenSliced) {
 }
 
 TEST(Sprite, IsSharpAfterTheWindowHasGrown) {
-    Stage stage;
+    RenderStage stage;
     stage.Add<SpriteRenderer>(R"("Sprite": "Flag")");
     stage.View->OrthographicSize = 3.84f;
     stage.Draw();
@@ -76,7 +76,7 @@ TEST(Sprite, IsSharpAfterTheWindowHasGrown) {
 }
 
 TEST(Sprite, IsNotRasterisedAgainOncePreloaded) {
-    Stage stage;
+    RenderStage stage;
     stage.GetGraphics().PreloadSprites({"Flag"});
     EXPECT_EQ(stage.GetGraphics().RasterisedSprites(), 1);
     stage->GetAssets().UnloadUnused();
@@ -91,7 +91,7 @@ TEST(Sprite, IsNotRasterisedAgainOncePreloaded) {
 }
 
 TEST(Sprite, KeepsItsPixelsWhenOthersFillItsPage) {
-    Stage stage;
+    RenderStage stage;
     constexpr int count = 80;
     for (int i = 0; i < count; ++i) {
         auto& renderer = stage.Add<SpriteRenderer>(R"("Size": [0.1, 1])");
@@ -119,7 +119,7 @@ TEST(RenderAssets, NameTheFileThatIsDamaged) {
         {"Bad.material", R"({"Properties": {"_MainTex": "None"}})", "no picture \"None.svg\""},
     };
     for (const auto& test : cases) {
-        Stage stage(Stage::Files{{test.file, test.content}});
+        RenderStage stage(RenderStage::Files{{test.file, test.content}});
         const auto load = [&] {
             const std::filesystem::path file = test.file;
             if (file.extension() == ".material") stage->GetAssets().Load<Material>(file.stem());

@@ -18,9 +18,9 @@ inline std::string Svg(int width, int height, std::string_view shapes) {
 
 /// A drawn world of 200 by 100 pixels with a black camera that shows 20 pixels to a unit.
 /// "Square" is a white sprite of one unit; "Flag" is red at the upper left and otherwise blue.
-class Stage : public TestWorld {
+class RenderStage : public TestWorld {
 public:
-    explicit Stage(const Files& files = {}) : TestWorld(WithSprites(files)) {
+    explicit RenderStage(const Files& files = {}) : TestWorld(WithSprites(files)) {
         AddDrawing(**this, {200, 100});
         View = Add<Camera>(R"("OrthographicSize": 2.5)");
     }
