@@ -1,8 +1,10 @@
 #include "app/game.h"
 
+#include "board/board_components.h"
 #include "engine/core/error.h"
 #include "engine/scene/world.h"
 #include "foundation/foundation_components.h"
+#include "match/match_components.h"
 
 namespace ovelin::app {
 

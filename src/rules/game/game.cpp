@@ -42,6 +42,11 @@ Routine Game::PerformAction(GameAction action) {
     WAIT(FinishAction());
 }
 
+Routine Game::PassTurn() {
+    _events->RaiseActionStarted(/*willChangeRound=*/true);
+    WAIT(FinishAction());
+}
+
 Routine Game::FinishAction() {
     if (_field->IndependentCellsCount() > 0) {
         WAIT(LetIndependentCellsAct(IIndependentCell::Phase::Bombs));

@@ -25,6 +25,8 @@ public:
     /// bombs, jelly and frost, the choice of the next player, the end of the game. The caller sees
     /// to it that the action is possible, that no other is under way and that the game is not over.
     virtual Routine PerformAction(GameAction action) = 0;
+    /// Ends the current player's turn without an action, with all that follows as above.
+    virtual Routine PassTurn() = 0;
 
     /// A copy without views or subscribers, which plays without delay and needs no world. It shares
     /// nothing mutable with this game, so it may be handed to another thread.
@@ -51,6 +53,7 @@ public:
     const std::type_info& StrategyType() const override;
 
     Routine PerformAction(GameAction action) override;
+    Routine PassTurn() override;
     Ref<IGame> Clone() const override;
     void Restart() override;
     void Stop() override;

@@ -57,7 +57,7 @@ DecisionTreeFactory CreateDecisionTreeFactory(GameMode gameMode,
     };
 }
 
-Ref<Inventory> CreateInventory(std::span<const InventorySlotData> slots) {
+Ref<Inventory> InventoryFactory::Create(std::span<const InventorySlotData> slots) {
     auto inventory = MakeRef<Inventory>();
     for (const InventorySlotData& slot : slots) {
         switch (slot.AbilityType) {
@@ -76,7 +76,7 @@ Ref<PlayerChain> CreatePlayerChain(const LevelVariant& level,
     std::vector<Player> players;
     Ref<Inventory> inventory;
     for (const PlayerData& record : level.PlayerDatas) {
-        if (!inventory || !shareInventory) inventory = CreateInventory(record.InventorySlots);
+        if (!inventory || !shareInventory) inventory = InventoryFactory::Create(record.InventorySlots);
         players.emplace_back(static_cast<int>(players.size()),
                              record.PlayerType != PlayerType::Computer, inventory,
                              record.IsSleeping, record.SocketsToOccupy, record.CellType);

@@ -25,7 +25,10 @@ std::shared_ptr<const IGameFinalizer> CreateGameFinalizer(const LevelVariant& le
 DecisionTreeFactory CreateDecisionTreeFactory(GameMode gameMode,
                                               std::shared_ptr<const IGameStrategy> strategy);
 
-Ref<Inventory> CreateInventory(std::span<const InventorySlotData> slots);
+namespace InventoryFactory {
+/// A slot for each record that names an ability.
+Ref<Inventory> Create(std::span<const InventorySlotData> slots);
+} // namespace InventoryFactory
 
 /// The players of a game on one device, numbered from 0. Those of a puzzle all hold the inventory
 /// of the first.
