@@ -10,6 +10,8 @@ namespace ovelin::app {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
     foundation::RegisterFoundationComponents(registry);
+    board::RegisterBoardComponents(registry);
+    match::RegisterMatchComponents(registry);
 }
 
 void StartGame(World& world) {

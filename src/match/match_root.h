@@ -24,7 +24,9 @@ public:
     std::vector<rules::LevelVariant> LevelVariants;
     bool ShowSocketIds = false;
 
-    const std::vector<rules::PlayerData>& PlayerDatas() const { return SelectedVariant.PlayerDatas; }
+    const std::vector<rules::PlayerData>& PlayerDatas() const {
+        return SelectedVariant.PlayerDatas;
+    }
     rules::GameMode GameMode() const { return SelectedVariant.GameMode; }
     rules::GameGoal GameGoal() const { return SelectedVariant.GameGoal; }
     int CellsCountToGet() const { return SelectedVariant.CellsCountToGet; }

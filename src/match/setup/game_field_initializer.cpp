@@ -47,15 +47,21 @@ bool BeginsAsleep(const SocketView& socket) {
 
 GameFieldInitializer::GameFieldInitializer(const Scenes& scenes,
                                            const foundation::IExecutor& executor, GameField& field,
-                                           PlayerDataProvider players, CreateTargetSocket createTargetSocket)
-    : _scenes(scenes), _executor(executor), _field(field), _players(std::move(players)), _createTargetSocket(std::move(createTargetSocket)) {}
+                                           PlayerDataProvider players,
+                                           CreateTargetSocket createTargetSocket)
+    : _scenes(scenes),
+      _executor(executor),
+      _field(field),
+      _players(std::move(players)),
+      _createTargetSocket(std::move(createTargetSocket)) {}
 
 void GameFieldInitializer::CreateFromScene(bool withAppearAnimation) {
     const SocketViews sockets = FindPlayableSockets();
     CreateObstacles(sockets);
     CreateOvelins(sockets, withAppearAnimation);
     if (!_createTargetSocket) return;
-    for (SocketToOccupy* target : _scenes.FindComponents<SocketToOccupy>()) _createTargetSocket(*target);
+    for (SocketToOccupy* target : _scenes.FindComponents<SocketToOccupy>())
+        _createTargetSocket(*target);
 }
 
 void GameFieldInitializer::CreateFromField(const GameField& source) {

@@ -25,7 +25,7 @@ public:
     /// Without `createTargetSocket` the targets stay unmarked.
     GameFieldInitializer(const Scenes& scenes, const foundation::IExecutor& executor,
                          rules::GameField& field, rules::PlayerDataProvider players,
- CreateTargetSocket createTargetSocket = {});
+                         CreateTargetSocket createTargetSocket = {});
 
     /// Places what the editors on the scene's sockets say, and marks the target sockets.
     /// Nothing waits for the cells to appear.

@@ -76,7 +76,8 @@ Ref<PlayerChain> CreatePlayerChain(const LevelVariant& level,
     std::vector<Player> players;
     Ref<Inventory> inventory;
     for (const PlayerData& record : level.PlayerDatas) {
-        if (!inventory || !shareInventory) inventory = InventoryFactory::Create(record.InventorySlots);
+        if (!inventory || !shareInventory)
+            inventory = InventoryFactory::Create(record.InventorySlots);
         players.emplace_back(static_cast<int>(players.size()),
                              record.PlayerType != PlayerType::Computer, inventory,
                              record.IsSleeping, record.SocketsToOccupy, record.CellType);
