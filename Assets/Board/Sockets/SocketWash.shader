@@ -1,5 +1,5 @@
 // A thin coat of the tint. A vivid one is laid on thicker, or red would turn a teal socket grey.
 void main() {
     float spread = max(tint.r, max(tint.g, tint.b)) - min(tint.r, min(tint.g, tint.b));
-    fragColor = tint * (1.0 + 1.2 * spread / max(tint.a, 0.001));
+    fragColor = tint * (1.0 + 0.6 * spread / max(tint.a, 0.001));
 }

@@ -10,8 +10,8 @@ namespace ovelin::board {
 template <class T>
 void ShiftArray(std::vector<T>& array, std::size_t shiftAmount) {
     if (array.empty()) return;
-    std::ranges::rotate(array,
-                        array.end() - static_cast<std::ptrdiff_t>(shiftAmount % array.size()));
+    const auto shift = static_cast<std::ptrdiff_t>(shiftAmount % array.size());
+    std::rotate(array.begin(), array.end() - shift, array.end());
 }
 
 } // namespace ovelin::board

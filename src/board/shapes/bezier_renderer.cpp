@@ -101,6 +101,8 @@ SceneObject& BezierRenderer::PartNamed(std::string_view name) {
 void BezierRenderer::RebuildFillMesh(const BezierRendererStyle& style, std::vector<Vec3> vertices) {
     _fill->Object().RequireComponent<MeshFilter>().SharedMesh = CreateMesh(std::move(vertices));
     _fill->SharedMaterial = style.FillMaterial;
+    // A feathered edge would show from under the border.
+    _fill->SmoothEdges = !style.BorderMaterial;
     _fill->SetEnabled(true);
     _fill->GetTransform().SetLocalPosition({0, 0, FillDepth});
 }

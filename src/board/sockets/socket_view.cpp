@@ -1,5 +1,7 @@
 #include "board/sockets/socket_view.h"
 
+#include <map>
+
 #include "board/curves/bezier_curve.h"
 #include "board/curves/bezier_math.h"
 #include "board/editors/socket_editors.h"
@@ -43,6 +45,15 @@ struct HighlightMaterials final : ISystem {
     MaterialCache<HighlighParameters> Fills = CacheOf("SocketMaterial", FillAlpha);
     MaterialCache<HighlighParameters> Borders = CacheOf("SocketBorderMaterial", BorderAlpha);
 };
+
+/// The views below the same top object as `member`, by their ids.
+std::multimap<int, SocketView*> BoardOf(SceneObject& member) {
+    if (member.Parent()) return BoardOf(*member.Parent());
+    std::multimap<int, SocketView*> views;
+    for (auto* view : member.GetComponentsInChildren<SocketView>(Inactive::Include))
+        views.emplace(view->SocketId, view);
+    return views;
+}
 
 } // namespace
 
@@ -123,32 +134,27 @@ void SocketView::Fields(FieldList& fields) {
 }
 
 void SocketView::Validate() const {
-    if (ViewsWithId(SocketId).size() > 1)
+    const auto views = BoardOf(Object());
+    if (views.count(SocketId) > 1)
         throw DataError(fmt::format("two sockets have the id {}", SocketId));
     for (const int id : _nearbyIds) {
-        if (id == SocketId || ViewsWithId(id).empty())
+        if (id == SocketId || !views.contains(id))
             throw DataError(fmt::format("socket {} cannot have the neighbour {}", SocketId, id));
     }
 }
 
 void SocketView::OnCreate() {
     ViewSocketId = SocketId;
+    const auto views = BoardOf(Object());
     _nearbySockets.clear();
     for (const int id : _nearbyIds) {
-        for (SocketView* view : ViewsWithId(id)) _nearbySockets.emplace_back(view);
+        if (const auto found = views.find(id); found != views.end())
+            _nearbySockets.emplace_back(found->second);
     }
 }
 
 void SocketView::OnStart() {
     StartCoroutine(VanishIfHole());
-}
-
-std::vector<SocketView*> SocketView::ViewsWithId(int socketId) const {
-    SceneObject* top = &Object();
-    while (top->Parent()) top = top->Parent();
-    auto views = top->GetComponentsInChildren<SocketView>(Inactive::Include);
-    std::erase_if(views, [socketId](const SocketView* view) { return view->SocketId != socketId; });
-    return views;
 }
 
 /// Not at once: whoever sets up a match in the level's first frames still finds its editors.

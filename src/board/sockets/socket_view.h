@@ -68,7 +68,6 @@ protected:
     void OnStart() override;
 
 private:
-    std::vector<SocketView*> ViewsWithId(int socketId) const;
     Routine VanishIfHole();
     LineRenderer& ShowLine(Handle<LineRenderer>& line);
     void ShowIcon(const ObjectTemplate& source);
