@@ -11,7 +11,8 @@ void MeshFringe::Append(const Mesh& mesh, const DrawList& list, std::vector<Vert
                         std::vector<int>& indices) {
     if (mesh.Vertices != _vertices || mesh.Triangles != _triangles) FindOutline(mesh);
 
-    for (const auto& [from, to] : _outline) {
+    const auto firstOuter = static_cast<int>(vertices.size());
+    for (const auto& [from, to, next] : _outline) {
         const Vec2 outwards = list.PixelAcross(vertices[to].Position - vertices[from].Position);
         const auto outer = static_cast<int>(vertices.size());
         for (const int end : {from, to}) {
@@ -21,6 +22,8 @@ void MeshFringe::Append(const Mesh& mesh, const DrawList& list, std::vector<Vert
             vertices.push_back(faded);
         }
         indices.insert(indices.end(), {from, outer, outer + 1, outer + 1, to, from});
+        // The wedge at a corner, where a pixel would fall between two bands.
+        if (next) indices.insert(indices.end(), {to, outer + 1, firstOuter + 2 * *next});
     }
 }
 
@@ -50,6 +53,14 @@ void MeshFringe::FindOutline(const Mesh& mesh) {
     _outline.clear();
     for (const auto& [ends, edges] : edgesByEnds) {
         if (edges.size() == 1) _outline.push_back(edges.front());
+    }
+
+    std::map<std::pair<float, float>, int> edgesByStart;
+    for (int i = 0; const Edge& edge : _outline)
+        edgesByStart[{point(edge.From).x, point(edge.From).y}] = i++;
+    for (Edge& edge : _outline) {
+        const auto next = edgesByStart.find({point(edge.To).x, point(edge.To).y});
+        if (next != edgesByStart.end()) edge.Next = next->second;
     }
     _vertices = mesh.Vertices;
     _triangles = mesh.Triangles;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -20,6 +21,8 @@ private:
     struct Edge {
         int From;
         int To;
+        /// The place in the outline of the edge that goes on from here, if one does.
+        std::optional<int> Next = std::nullopt;
     };
 
     void FindOutline(const Mesh& mesh);
