@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/core/plane.h"
+
 namespace ovelin::board {
 namespace {
 
 constexpr std::size_t TriangleCorners = 3;
-
-float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
 
 } // namespace
 

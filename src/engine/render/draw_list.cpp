@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/error.h"
+#include "engine/core/plane.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_atlas.h"
@@ -23,7 +24,7 @@ std::array<Vertex, 4> Corners(const Rect& place, const Rect& uv, Color tint) {
 }
 
 float ParallelogramArea(Vec2 a, Vec2 b) {
-    return std::abs(a.x * b.y - a.y * b.x);
+    return std::abs(Cross(a, b));
 }
 
 Pixel Premultiplied(Color color, bool isAdditive) {
@@ -82,7 +83,7 @@ Vec2 DrawList::PixelAcross(Vec2 along) const {
     // From the area that a stretch of the line and the step span on the target.
     const Vec2 direction = glm::normalize(along);
     const float shownLength = glm::length(_xAxis * direction.x + _yAxis * direction.y);
-    return Vec2(direction.y, -direction.x) * shownLength / ParallelogramArea(_xAxis, _yAxis);
+    return -LeftOf(direction) * shownLength / ParallelogramArea(_xAxis, _yAxis);
 }
 
 void DrawList::AddTriangles(const Sprite* sprite, std::span<const Vertex> vertices,

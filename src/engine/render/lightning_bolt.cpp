@@ -7,6 +7,7 @@
 
 #include "engine/core/context.h"
 #include "engine/core/error.h"
+#include "engine/core/plane.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
@@ -28,10 +29,6 @@ constexpr float ForkSpread = 1.1f;
 
 /// Keeps the strikes of different bolts from ever sharing a seed.
 constexpr std::int64_t SeedsPerBolt = std::int64_t{1} << 32;
-
-Vec2 LeftOf(Vec2 direction) {
-    return {-direction.y, direction.x};
-}
 
 /// The halves of a round picture cap the ends, and its middle column is stretched between them.
 void AddCapsule(DrawList& list, const Sprite* sprite, Vec2 from, Vec2 to, float width, Color tint) {

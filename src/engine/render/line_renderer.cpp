@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/math_codecs.h"
+#include "engine/core/plane.h"
 
 namespace ovelin::engine {
 namespace {
@@ -22,7 +23,7 @@ Vec2 Miter(Vec2 before, Vec2 corner, Vec2 after) {
     const Vec2 in = glm::normalize(before == corner ? after - corner : corner - before);
     const Vec2 out = after == corner ? in : glm::normalize(after - corner);
     const Vec2 middle = Coincide(in, -out) ? in : glm::normalize(in + out);
-    return Vec2(-middle.y, middle.x) / std::max(glm::dot(middle, in), 1 / MiterLimit);
+    return LeftOf(middle) / std::max(glm::dot(middle, in), 1 / MiterLimit);
 }
 
 } // namespace

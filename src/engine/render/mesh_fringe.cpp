@@ -5,6 +5,8 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/plane.h"
+
 namespace ovelin::engine {
 
 void MeshFringe::Append(const Mesh& mesh, const DrawList& list, std::vector<Vertex>& vertices,
@@ -37,9 +39,7 @@ void MeshFringe::FindOutline(const Mesh& mesh) {
         const int a = mesh.Triangles[i];
         int b = mesh.Triangles[i + 1];
         int c = mesh.Triangles[i + 2];
-        const Vec2 first = point(b) - point(a);
-        const Vec2 second = point(c) - point(a);
-        const float turn = first.x * second.y - first.y * second.x;
+        const float turn = Cross(point(b) - point(a), point(c) - point(a));
         if (turn < 0) std::swap(b, c);
         else if (!(turn > 0)) continue;
 

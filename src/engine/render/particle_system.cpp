@@ -9,6 +9,7 @@
 #include "engine/assets/math_codecs.h"
 #include "engine/core/context.h"
 #include "engine/core/error.h"
+#include "engine/core/plane.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/transform.h"
 
@@ -26,7 +27,7 @@ Vec2 Heading(float degrees) {
 
 /// Turns a vector as far as takes the x axis to `heading`.
 Vec2 Turned(Vec2 vector, Vec2 heading) {
-    return heading * vector.x + Vec2(-heading.y, heading.x) * vector.y;
+    return heading * vector.x + LeftOf(heading) * vector.y;
 }
 
 template <class T>
@@ -108,7 +109,7 @@ void ParticleSystem::Draw(DrawList& list) {
         const float scale = particle.Size * Evaluate(SizeOverLife, life, 1.0f) / bounds.Size().x;
         const Vec2 xAxis = Heading(particle.Rotation) * scale;
 
-        list.SetTransform(localToWorld * Mat4(Vec4(xAxis, 0, 0), Vec4(-xAxis.y, xAxis.x, 0, 0),
+        list.SetTransform(localToWorld * Mat4(Vec4(xAxis, 0, 0), Vec4(LeftOf(xAxis), 0, 0),
                                               Vec4(0, 0, 1, 0), Vec4(particle.Position, 0, 1)));
         list.AddQuad(&sprite, bounds, Evaluate(ColorOverLife, life, Color::White()));
     }

@@ -2,14 +2,12 @@
 
 #include <cmath>
 
+#include "engine/core/plane.h"
+
 namespace ovelin::foundation::LineSegmentsIntersection {
 namespace {
 
 constexpr double ParallelLimit = 0.001;
-
-float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
 
 } // namespace
 
