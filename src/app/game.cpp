@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "board/board_components.h"
+#include "cellviews/cellviews_components.h"
 #include "engine/core/error.h"
 #include "engine/scene/world.h"
 #include "foundation/foundation_components.h"
@@ -11,6 +12,7 @@ namespace ovelin::app {
 void RegisterGameComponents(ComponentRegistry& registry) {
     foundation::RegisterFoundationComponents(registry);
     board::RegisterBoardComponents(registry);
+    cellviews::RegisterCellViewsComponents(registry);
     match::RegisterMatchComponents(registry);
 }
 

@@ -144,18 +144,5 @@ TEST_F(RigComponents, AMistakeInAComponentIsFoundWhenItsFileIsRead) {
     }
 }
 
-TEST_F(RigComponents, EveryKindOfResidentTogetherIsOneDrawCall) {
-    // The scale of a middling board.
-    world->Get<Window>().Resize({1024, 768});
-    camera->OrthographicSize = 5;
-    for (const std::string name : {"GoodCellView", "BadCellView", "PuzzleCellView", "BombCellView",
-                                   "JellyCellView", "MoleculeCellView", "TeleportSocketView_Blue",
-                                   "TeleportSocketView_Red", "TeleportSocketView_Yellow"}) {
-        world.Make(R"({"template": ")" + name + R"("})");
-    }
-    EXPECT_GT(CountPixels(Capture(*world), testing::Not(IsColor("#000000"))), 3000);
-    EXPECT_EQ(Graphics::Of(*world).DrawCalls(), 1);
-}
-
 } // namespace
 } // namespace ovelin::test

@@ -1,0 +1,15 @@
+#pragma once
+
+/// The templates of the residents' views.
+namespace ovelin::cellviews::CellResources {
+
+inline constexpr const char* GoodCell = "GoodCellView";
+inline constexpr const char* BadCell = "BadCellView";
+inline constexpr const char* PuzzleCell = "PuzzleCellView";
+inline constexpr const char* Bomb = "BombCellView";
+inline constexpr const char* Jelly = "JellyCellView";
+inline constexpr const char* SocketEye = "MoleculeCellView";
+/// The name of the group follows.
+inline constexpr const char* TeleportPrefix = "TeleportSocketView_";
+
+} // namespace ovelin::cellviews::CellResources
