@@ -23,7 +23,8 @@ Routine FillFreeSockets(GameField& field, const IExecutor& executor) {
 }
 
 /// Each cell on a target picks its first reproduction into a socket that none has picked, and makes
-/// it if that is a target too. The player's other cells are then paired with the remaining targets.
+/// it if that is a target too, socket 0 excepted. The player's other cells are then paired with the
+/// remaining targets.
 std::vector<GameAction> NextStepToTargets(const GameField& field, std::span<const int> targetIds) {
     std::vector<GameAction> actions;
     std::vector<int> pickedIds;
