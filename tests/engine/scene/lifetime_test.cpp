@@ -28,7 +28,7 @@ struct Storyteller : Base {
     }
 
     Routine Chapter(Yield wait, std::string line) {
-        WAIT(std::move(wait));
+        WAIT(std::move(wait)); // NOLINT(bugprone-use-after-move): the macro's loop runs once.
         Story.push_back(line);
         if (Story.size() == Climax) Twist();
     }
