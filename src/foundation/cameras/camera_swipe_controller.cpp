@@ -47,6 +47,13 @@ void CameraSwipeController::OnCreate() {
     Object().GetOrAddComponent<ClipPlayer>();
 }
 
+void CameraSwipeController::OnEnable() {
+    // A press whose end was missed must not be finished by the tap that closes the curtain.
+    if (!_startCameraPosition) return;
+    _startCameraPosition.reset();
+    if (_currentScreen) MoveToScreen(*_currentScreen);
+}
+
 void CameraSwipeController::OnFrame() {
     if (!_currentScreen) return;
     const Input& input = GetWorld().Get<Input>();
@@ -60,6 +67,7 @@ void CameraSwipeController::OnFrame() {
 
     if (input.PointerWentUp()) {
         Snap(position.x - _startCameraPosition->x);
+        _startCameraPosition.reset();
     } else if (input.IsPointerHeld()) {
         const float moved = input.PointerPosition().x - _startMousePosition.x;
         GetTransform().SetLocalPosition(AddX(position, -UnitsPerPixel * moved));

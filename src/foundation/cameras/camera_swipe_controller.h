@@ -35,11 +35,13 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnFrame() override;
     void Snap(float draggedBy);
 
     std::vector<Handle<IScreen>> _screens;
     Handle<IScreen> _currentScreen;
+    /// Set during a press.
     std::optional<Vec3> _startCameraPosition;
     Vec2 _startMousePosition;
 };
