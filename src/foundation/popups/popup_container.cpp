@@ -1,13 +1,21 @@
 #include "foundation/popups/popup_container.h"
 
+#include <algorithm>
+
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 
 namespace ovelin::foundation {
 namespace {
 
+bool HasOverlayScreen(SceneObject& parent) {
+    return std::ranges::any_of(parent.GetComponentsInChildren<Canvas>(), [](const Canvas* canvas) {
+        return canvas->IsShown() && canvas->Mode() == CanvasMode::Overlay;
+    });
+}
+
 SceneObject* FindHost(const SceneObject& view, SceneObject* parent) {
-    if (parent && parent->GetComponent<Canvas>()) return parent;
+    if (parent && (parent->GetComponent<Canvas>() || HasOverlayScreen(*parent))) return parent;
     for (const Canvas* canvas : view.GetWorld().GetScenes().FindComponents<Canvas>()) {
         const bool isOnScreen = canvas->IsShown() && canvas->Mode() != CanvasMode::World;
         if (isOnScreen && canvas->IsRoot() && &canvas->Object() != &view) return &canvas->Object();
@@ -18,9 +26,13 @@ SceneObject* FindHost(const SceneObject& view, SceneObject* parent) {
 } // namespace
 
 PopupContainer& PopupContainer::Around(SceneObject& view, const ViewData& viewData) {
-    SceneObject& frame = view.GetWorld().GetScenes().Instantiate(
-        TemplateName, FindHost(view, viewData.Parent.Get()));
-    frame.RequireComponent<Canvas>().SetCamera(viewData.Camera.Get());
+    SceneObject* host = FindHost(view, viewData.Parent.Get());
+    SceneObject& frame = view.GetWorld().GetScenes().Instantiate(TemplateName, host);
+    auto& canvas = frame.RequireComponent<Canvas>();
+    canvas.SetCamera(viewData.Camera.Get());
+    // Nothing that a camera draws can cover an overlay.
+    if (host && HasOverlayScreen(*host)) canvas.SetMode(CanvasMode::Overlay);
+
     auto& container = frame.RequireComponent<PopupContainer>();
     container.Hold(view);
     return container;

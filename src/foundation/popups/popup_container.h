@@ -11,7 +11,8 @@ public:
     static constexpr const char* TemplateName = "PopupContainer";
 
     /// Makes a frame with `view` in its middle. It goes on the canvas of the scope's parent, or
-    /// else on the first that is shown on the screen; without any it is a canvas of its own.
+    /// else on the first that is shown on the screen; without any, or when the scope shows an
+    /// overlay, it is a canvas of its own.
     static PopupContainer& Around(SceneObject& view, const ViewData& viewData);
 
     Handle<RectTransform> PopupContentPlaceHodler;

@@ -74,6 +74,16 @@ TEST_F(Popups, PassesOverCanvasesWhereItWouldNotBeSeen) {
     EXPECT_FALSE(source->IsLocked());
 }
 
+TEST_F(Popups, CoversAScreenThatIsDrawnOverTheCameras) {
+    _navigator->NavigateTo<Note>(ScreenNavigator::Mode::Overlay);
+    _game.Step(LoadFrames);
+    _game.Make(R"({"components": {"Canvas": {"Mode": "Overlay"}, "Image": {}}})", _parent.Get());
+    const auto source = _popups->Show("Hello", "OK", {});
+    Settle();
+    TapOn(*All<OneButtonPopupView>().at(0)->Button);
+    EXPECT_FALSE(source->IsLocked());
+}
+
 TEST_F(Popups, GivesAPopupOfItsOwnKindAsTheResult) {
     const auto source = _popups->Show<Riddle>();
     Settle();

@@ -56,7 +56,8 @@ protected:
     }
 
     void TapOn(const Component& widget) {
-        _game.Tap(_camera->WorldToScreenPoint(widget.GetTransform().Position()));
+        const Canvas& canvas = *widget.Object().GetComponentInParent<Canvas>();
+        _game.Tap(canvas.WorldToScreenPoint(widget.GetTransform().Position()));
     }
 
     test::TestGame _game{{.ExtraAssets = {{"NoteView.template", R"({
