@@ -3,6 +3,7 @@
 #include "foundation/animation/animation_helper.h"
 #include "foundation/animation/animation_offset_behaviour.h"
 #include "foundation/animation/enable_after_delay.h"
+#include "foundation/bubble/dialog_bubble.h"
 #include "foundation/cameras/camera_swipe_controller.h"
 #include "foundation/cameras/main_screen_image_effect.h"
 #include "foundation/cameras/ovelin_main_menu_canvas.h"
@@ -27,7 +28,7 @@ void RegisterFoundationComponents(ComponentRegistry& registry) {
     registry.Register<GuiButtonSounds, OvelinSounds, StyledGuiButtonSounds>();
     registry.Register<CameraSwipeController, OvelinMainMenuCanvas>();
     registry.Register<MainScreenImageEffect, TransitionImageEffect>();
-    registry.Register<OneButtonPopupView, PopupContainer, TwoButtonsPopupView>();
+    registry.Register<DialogBubble, OneButtonPopupView, PopupContainer, TwoButtonsPopupView>();
     registry.Register<DisableOnAwake, MainThread, SpriteSocket>();
     registry.Register<SkeletonDataAssetsInitializationBehaviour>();
 }

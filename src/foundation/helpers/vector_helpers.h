@@ -20,4 +20,11 @@ inline Vec3 AddY(Vec3 v, float y) {
     return {v.x, v.y + y, v.z};
 }
 
+/// The direction of a vector, or zero for one that is too short to have any.
+inline Vec2 NormalizedOrZero(Vec2 vector) {
+    constexpr float LeastLength = 1e-5f;
+    const float length = glm::length(vector);
+    return length > LeastLength ? vector / length : Vec2(0);
+}
+
 } // namespace ovelin::foundation
