@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/json_codecs.h"
-#include "support/games/live_game.h"
+#include "support/rules/live_game.h"
 
 namespace ovelin::rules {
 namespace {
@@ -30,7 +30,7 @@ TEST(Cell, ListsJumpsThenReproductionsThenOneWayThroughTeleportsForEachTarget) {
         // It is a duplicate of another cell's plain reproduction.
         {"0 . T0 # T0 0", "0+1"},
     };
-    for (const auto& [row, actions] : cases) EXPECT_EQ(TestGame(row).Actions(), actions) << row;
+    for (const auto& [row, actions] : cases) EXPECT_EQ(RulesGame(row).Actions(), actions) << row;
 }
 
 TEST(Cell, ConvertsAndWakesOnlyAroundTheSocketWhereItArrives) {
@@ -46,17 +46,17 @@ TEST(Cell, ConvertsAndWakesOnlyAroundTheSocketWhereItArrives) {
         {"0 # T0 1 T0 . z0", "0~>5", ". # T0 1 T0 0 0"},
     };
     for (const auto& [before, action, after] : cases) {
-        TestGame game(before);
+        RulesGame game(before);
         game.Play(action);
         EXPECT_EQ(game.Board(), after);
     }
 }
 
 TEST(Cell, GoesToTheEndOfItsOwnersListWhenItJumpsOrIsConverted) {
-    TestGame game(Grid(4, 3),
-                  "0 . . 1"
-                  " 0 # # 1"
-                  " # # . 1");
+    RulesGame game(Grid(4, 3),
+                   "0 . . 1"
+                   " 0 # # 1"
+                   " # # . 1");
     game.Play("0>2");
     game.Player(0).InvalidatePossibleActions(*game.Field, /*withoutDuplicates=*/false);
 

@@ -4,7 +4,7 @@
 #include "rules/residents/basic_cell.h"
 #include "rules/residents/socket_blocks.h"
 #include "rules/residents/time_bomb.h"
-#include "support/games/test_game.h"
+#include "support/rules/rules_game.h"
 #include "support/test_world.h"
 
 namespace ovelin::rules {
@@ -46,21 +46,21 @@ TEST(Sockets, RefuseIdsThatTheyCannotHold) {
 }
 
 TEST(GameField, PlaysOnIdsBeyondTheSocketCount) {
-    TestGame game({{40, {7}}, {7, {40, 300}}, {300, {7}}}, "0 . 1");
+    RulesGame game({{40, {7}}, {7, {40, 300}}, {300, {7}}}, "0 . 1");
     game.Play("40+7");
     EXPECT_EQ(game.Board(), "0 0 0");
 }
 
 TEST(GameField, DescribesItselfBySocketId) {
-    EXPECT_EQ(TestGame(". .").Field->GetState(), "");
-    EXPECT_EQ(TestGame({{5}, {3}}, "b2 0").Field->GetState(), "3, BasicCell, 0|5, TimeBomb, ");
-    EXPECT_EQ(TestGame("j0 # ## *1 T0").Field->GetState(),
+    EXPECT_EQ(RulesGame(". .").Field->GetState(), "");
+    EXPECT_EQ(RulesGame({{5}, {3}}, "b2 0").Field->GetState(), "3, BasicCell, 0|5, TimeBomb, ");
+    EXPECT_EQ(RulesGame("j0 # ## *1 T0").Field->GetState(),
               "0, JellyCell, |1, SocketBlock, |2, BombResistantSocketBlock, |3, GreenSocketBlock, "
               "|4, TeleportSocketEffect, ");
 }
 
 TEST(GameField, ANewcomerTakesTheSlotOfTheLatestToLeave) {
-    const TestGame game("# # # # . . .");
+    const RulesGame game("# # # # . . .");
     GameField& field = *game.Field;
     field.Remove(*field.TryGetResidentBySocket(0));
     field.Remove(*field.TryGetResidentBySocket(2));
@@ -70,7 +70,7 @@ TEST(GameField, ANewcomerTakesTheSlotOfTheLatestToLeave) {
 }
 
 TEST(GameField, ACloneListsCellsInSlotOrderAndIsIndependent) {
-    TestGame game(". . 0 0 . . . 1 .");
+    RulesGame game(". . 0 0 . . . 1 .");
     game.Play("2>0");
     const Ref<IGame> clone = game.Game->Clone();
 
@@ -84,7 +84,7 @@ TEST(GameField, ACloneListsCellsInSlotOrderAndIsIndependent) {
 }
 
 TEST(GameField, RemovingAResidentThatHasLeftDoesNothing) {
-    const TestGame game("b2 b2");
+    const RulesGame game("b2 b2");
     GameField& field = *game.Field;
     const Ref bomb(*field.TryGetResidentBySocket(0));
     field.Remove(*bomb);
@@ -96,7 +96,7 @@ TEST(GameField, RemovingAResidentThatHasLeftDoesNothing) {
 }
 
 TEST(GameField, AddingToATakenSocketReplacesItsResident) {
-    const TestGame game("0 b2");
+    const RulesGame game("0 b2");
     for (const int id : {0, 1}) game.Field->Add(MakeRef<BasicCell>(1, id, nullptr, false));
 
     EXPECT_THAT(SocketsOf(game.Field->GetPlayerBasicCells(0)), IsEmpty());
@@ -105,7 +105,7 @@ TEST(GameField, AddingToATakenSocketReplacesItsResident) {
 }
 
 TEST(GameField, RefusesWhatIsNotInTheGame) {
-    const TestGame game("# .");
+    const RulesGame game("# .");
     GameField& field = *game.Field;
 
     EXPECT_THROW(field.Add(MakeRef<SocketBlock>(2, nullptr)), std::out_of_range);

@@ -4,7 +4,7 @@
 
 #include "rules/residents/jelly_cell.h"
 #include "rules/residents/subtractive_random.h"
-#include "support/games/live_game.h"
+#include "support/rules/live_game.h"
 
 namespace ovelin::rules {
 namespace {
@@ -26,7 +26,7 @@ std::string WithYard(std::string_view row) {
 }
 
 /// Ends a turn, and gives the row behind the yard.
-std::string Pass(TestGame& game) {
+std::string Pass(RulesGame& game) {
     game.Play(game.Field->CanMoveIntoSocket(2) ? "0>2" : "2>0");
     return game.Board().substr(Yard.size());
 }
@@ -55,7 +55,7 @@ TEST(IndependentCells, ChangeTheBoardTurnByTurnAlikeWithAndWithoutViews) {
         {"j0 *1", {"j0 .", "j1 ."}},
     };
     for (const auto& [start, turns] : cases) {
-        TestGame instant(WithYard(start), Solitaire());
+        RulesGame instant(WithYard(start), Solitaire());
         for (const std::string& expected : turns) EXPECT_EQ(Pass(instant), expected) << start;
 
         for (const int duration : {0, 1, 4}) {
@@ -93,9 +93,9 @@ TEST(Jelly, GivesUpADivisionWhenItsSocketIsTaken) {
     level.PlayerDatas[0].InventorySlots = {
         {.AbilityType = AbilityType::SocketFreezing, .SwitchPlayerAfterUse = true, .Lifetime = 1}};
     LiveGame live(WithYard(". j0"), level);
-    TestGame instant(WithYard(". j0"), level);
+    RulesGame instant(WithYard(". j0"), level);
 
-    for (TestGame* game : {&instant, static_cast<TestGame*>(&live)}) {
+    for (RulesGame* game : {&instant, static_cast<RulesGame*>(&live)}) {
         // The frost on the chosen socket thaws in that very turn.
         game->Play("0>2 0@5");
         EXPECT_EQ(game->Board(), ". ## 0 ## ## . j1");

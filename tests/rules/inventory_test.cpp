@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "support/games/live_game.h"
+#include "support/rules/live_game.h"
 
 namespace ovelin::rules {
 namespace {
@@ -21,12 +21,12 @@ LevelVariant With(std::vector<InventorySlotData> slots, LevelVariant level = Les
 TEST(Inventory, OffersEveryFreeSocketSlotBySlotBeforeTheCells) {
     const InventorySlotData unset;
     const InventorySlotData spent{.AbilityType = AbilityType::Bomb, .ItemsCount = 0};
-    EXPECT_EQ(TestGame("0 . 1 .", With({Bombs, unset, spent, Frost})).Actions(),
+    EXPECT_EQ(RulesGame("0 . 1 .", With({Bombs, unset, spent, Frost})).Actions(),
               "0@1 0@3 2@1 2@3 0+1");
 }
 
 TEST(Inventory, ASlotThatKeepsTheTurnServesOnceInIt) {
-    TestGame game("0 . . . . . . 1", With({Bombs}));
+    RulesGame game("0 . . . . . . 1", With({Bombs}));
     game.Play("0@3");
     EXPECT_EQ(game.Actions(), "0>2 0+1");
     EXPECT_EQ(game.Field->GetState(), "0, BasicCell, 0|3, TimeBomb, 0|7, BasicCell, 1");
@@ -40,7 +40,7 @@ TEST(Inventory, ASlotThatKeepsTheTurnServesOnceInIt) {
 TEST(Inventory, ASlotMayCloseTheOthersUntilTheTurnEnds) {
     InventorySlotData closing = Bombs;
     closing.DisableInventoryAfterUse = true;
-    TestGame game("0 . . . . . . 1", With({closing, Frost}));
+    RulesGame game("0 . . . . . . 1", With({closing, Frost}));
 
     game.Play("0@3");
     EXPECT_THAT(game.Actions(), Not(HasSubstr("@")));
@@ -51,7 +51,7 @@ TEST(Inventory, ASlotMayCloseTheOthersUntilTheTurnEnds) {
 TEST(Inventory, CountsATurnOnlyAfterTheNextPlayersActionsAreListed) {
     InventorySlotData late = Bombs;
     late.NumberOfMovesAfterWhichAbilityCanBeUsed = 2;
-    TestGame game("0 . . . . . . 1", With({late}));
+    RulesGame game("0 . . . . . . 1", With({late}));
     const InventorySlot& slot = game.Player(0).Inventory().Slots()[0];
 
     game.Play("0+1");
@@ -62,7 +62,7 @@ TEST(Inventory, CountsATurnOnlyAfterTheNextPlayersActionsAreListed) {
 }
 
 TEST(Inventory, APuzzlesPlayersShareOneThatCountsEachTurnOnce) {
-    TestGame game("0 . . . . . . 1", With({Frost}, Puzzle({{3}, {4}})));
+    RulesGame game("0 . . . . . . 1", With({Frost}, Puzzle({{3}, {4}})));
     int changes = 0;
     game.Player(0).Inventory().Invalidated.AddListener([&] { ++changes; });
 

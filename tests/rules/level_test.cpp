@@ -2,7 +2,7 @@
 
 #include "engine/assets/json_view.h"
 #include "rules/level/serialized_move.h"
-#include "support/games/test_game.h"
+#include "support/rules/rules_game.h"
 #include "support/test_world.h"
 
 namespace ovelin::rules {
@@ -42,13 +42,13 @@ TEST(SerializedMove, RecordsASourceOnlyForACellsAction) {
 }
 
 TEST(MatchRules, RefuseLevelsThatCannotBePlayed) {
-    EXPECT_EQ(ErrorOf([] { TestGame("0", LevelVariant()); }),
+    EXPECT_EQ(ErrorOf([] { RulesGame("0", LevelVariant()); }),
               "IEnumerable<IPlayer> players is empty");
     EXPECT_EQ(ErrorOf([] {
-                  TestGame("0 1", Puzzle({{}, {}}));
+                  RulesGame("0 1", Puzzle({{}, {}}));
               }),
               "Режим кооператива без целевых сокетов не поддерживается");
-    EXPECT_EQ(ErrorOf([] { TestGame("0 1", Lesson()).DecisionTrees(2); }), "неизвестный тип игры");
+    EXPECT_EQ(ErrorOf([] { RulesGame("0 1", Lesson()).DecisionTrees(2); }), "неизвестный тип игры");
 }
 
 } // namespace

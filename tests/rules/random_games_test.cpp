@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "rules/residents/basic_cell.h"
 #include "rules/residents/jelly_cell.h"
-#include "support/games/live_game.h"
+#include "support/rules/live_game.h"
 
 namespace ovelin::rules {
 namespace {

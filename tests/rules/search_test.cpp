@@ -4,7 +4,7 @@
 #include "rules/search/best_actions_calculator.h"
 #include "rules/search/pvp_decision_tree.h"
 #include "support/boards/reference_battle.h"
-#include "support/games/live_game.h"
+#include "support/rules/live_game.h"
 
 namespace ovelin::rules {
 namespace {
@@ -56,13 +56,13 @@ TEST(Search, FindsTheBestTurn) {
         {"towards a puzzle's target", Puzzle({{6}}), ". . 0 . . . .", 2, "2>4"},
     };
     for (const auto& [name, level, row, depth, turn] : cases) {
-        const TestGame game(row, level);
+        const RulesGame game(row, level);
         EXPECT_EQ(ActionsText(game.DecisionTrees(depth)->GetActions(*game.Game)), turn) << name;
     }
 }
 
 TEST(Search, OfAPuzzleEndsAtTheFirstWinEvenIfAFasterOneExists) {
-    const TestGame game("0 . . .", Puzzle({{1}}));
+    const RulesGame game("0 . . .", Puzzle({{1}}));
     const auto tree = game.DecisionTrees(3);
 
     EXPECT_EQ(ActionsText(tree->GetActions(*game.Game)), "0>2");
@@ -128,7 +128,7 @@ TEST(SearchThreads, ChoosesAsOnTheGamesOwnThreadWhileTheGameGoesOnAndEnds) {
 TEST(SearchThreads, SeveralRunBesideEachOtherAndTheGame) {
     LevelVariant level = Puzzle({{24, 20}, {4}});
     level.PlayerDatas[0].InventorySlots = {{.AbilityType = AbilityType::Bomb}};
-    TestGame game(Grid(5, 5), "0 . . . . . T0 . j3 . . . *2 . . . b2 . T0 . . . 1", level);
+    RulesGame game(Grid(5, 5), "0 . . . . . T0 . j3 . . . *2 . . . b2 . T0 . . . 1", level);
     const BestActionsCalculator calculator = CalculatorFor(game, level);
 
     std::vector<std::pair<std::unique_ptr<BackgroundSearch>, std::vector<GameAction>>> searches;
@@ -148,7 +148,7 @@ TEST(SearchThreads, AnEndlessSearchIsStoppedByItsOwner) {
     constexpr int endlessDepth = 30;
     const GameSetup battle = ReferenceBattle();
     // Its target cannot be reached.
-    const TestGame puzzle(Grid(5, 5), "0 ##", Puzzle({{1}}));
+    const RulesGame puzzle(Grid(5, 5), "0 ##", Puzzle({{1}}));
 
     for (const GameSetup* game : {&battle, static_cast<const GameSetup*>(&puzzle)}) {
         BackgroundSearch search(game->DecisionTrees(endlessDepth), *game->Game);
@@ -161,11 +161,11 @@ TEST(SearchThreads, AnEndlessSearchIsStoppedByItsOwner) {
 }
 
 TEST(SearchThreads, AnErrorComesBackAsTheResult) {
-    const TestGame lonely("0 .", Battle(1));
+    const RulesGame lonely("0 .", Battle(1));
     const auto failed = CalculatorFor(lonely, Battle(1)).StartCalculate(0, *lonely.Game);
     EXPECT_EQ(Describe(failed->Wait().Error), "A battle needs at least two players");
 
-    const TestGame lesson("0 . 1", Lesson());
+    const RulesGame lesson("0 . 1", Lesson());
     const auto refused = CalculatorFor(lesson, Lesson()).StartCalculate(0, *lesson.Game);
     EXPECT_EQ(Describe(refused->Result()->Error), "неизвестный тип игры");
 }

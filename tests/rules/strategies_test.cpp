@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "support/games/test_game.h"
+#include "support/rules/rules_game.h"
 
 namespace ovelin::rules {
 namespace {
@@ -69,7 +69,7 @@ TEST(Strategies, TellTheEndTheWinnerAndWhatWasLost) {
     };
     for (const auto& [level, row, isOver, winnerId, lost, round, action] : cases) {
         SCOPED_TRACE(row);
-        const TestGame game(row, level);
+        const RulesGame game(row, level);
         game.Field->SetCurrentRoundAndAction(round, action);
         const Player* winner = game.Strategy->GetWinner(*game.Field);
 
@@ -109,7 +109,7 @@ TEST(Strategies, RankAPositionToTheLastBit) {
         {puzzle, Row(5), "0 1 1 . .", 1, -500.25f, 2},
     };
     for (const auto& [level, shape, board, playerId, rank, overInRound] : cases) {
-        const TestGame game(shape, board, level);
+        const RulesGame game(shape, board, level);
         if (overInRound > 0) {
             game.Field->SetCurrentRoundAndAction(overInRound, 1);
             game.Game->Stop();
@@ -124,14 +124,14 @@ TEST(Strategies, FindTargetsByThePlayersPlaceInTheLevelAndNotByItsAuthorsNumber)
         LevelVariant level = PaintBattle({{0}, {2}});
         level.PlayerDatas[0].Id = firstId;
         level.PlayerDatas[1].Id = secondId;
-        const TestGame game(". 0 1", level);
+        const RulesGame game(". 0 1", level);
 
         EXPECT_EQ(game.Strategy->GetWinner(*game.Field), &game.Player(1));
     }
 }
 
 TEST(Strategies, ABlockedBattleEndsWithoutAWinner) {
-    TestGame game(". 0 0 # 1", Battle());
+    RulesGame game(". 0 0 # 1", Battle());
     game.Play("1+0");
 
     EXPECT_TRUE(game.Game->IsOver());

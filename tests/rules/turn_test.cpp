@@ -3,7 +3,7 @@
 
 #include "rules/game/finalizers.h"
 #include "rules/players/player_cells_behaviour.h"
-#include "support/games/live_game.h"
+#include "support/rules/live_game.h"
 
 namespace ovelin::rules {
 namespace {
@@ -45,7 +45,7 @@ TEST(TurnOrder, ChoosesTheNextPlayerAndCountsRounds) {
         {"puzzle, all asleep", Asleep(puzzle, {0, 1, 2}), "0 . 1 2", "0!2 0!3 0!4 0!5 "},
     };
     for (const auto& [name, level, row, expected] : cases) {
-        const TestGame game(row, level);
+        const RulesGame game(row, level);
         std::string switches;
         for (int i = 0; i < 4; ++i) {
             const bool canAct = game.Field->PlayerChain().TrySwitchToNextPlayer(*game.Field);
@@ -58,7 +58,7 @@ TEST(TurnOrder, ChoosesTheNextPlayerAndCountsRounds) {
 }
 
 TEST(TurnOrder, APuzzlePlayerMovesEveryonesCellsAndItsOwnComeFirst) {
-    TestGame game("0 . 1 # # 0 . #", Puzzle({{1}, {6}}));
+    RulesGame game("0 . 1 # # 0 . #", Puzzle({{1}, {6}}));
     EXPECT_EQ(game.Actions(), "0+1 5+6 2+1");
     game.Play("5+6");
     EXPECT_EQ(game.Actions(), "2+1 0+1");
@@ -167,7 +167,7 @@ TEST(PlayerCellsBehaviour, CuesTheCellsOfANewPlayerUntilItIsDisposed) {
 }
 
 TEST(SpecifiedSocketsFinilizer, FillsTheCurrentPlayersTargetsStepByStep) {
-    const TestGame game("# 0 . . # . # 0", PaintBattle({{5, 1, 2, 3}, {}}));
+    const RulesGame game("# 0 . . # . # 0", PaintBattle({{5, 1, 2, 3}, {}}));
     const SpecifiedSocketsFinilizer finalizer(SpecifiedSockets{game.Players});
     const auto& executor = foundation::DefaultExecutor::Instance;
     static_cast<void>(executor.Execute(finalizer.FinishGame(*game.Field, executor)));

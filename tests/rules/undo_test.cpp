@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "rules/residents/teleport_socket_effect.h"
-#include "support/games/live_game.h"
+#include "support/rules/live_game.h"
 
 namespace ovelin::rules {
 namespace {

@@ -7,8 +7,7 @@
 #include "engine/platform/input_event.h"
 #include "support/test_world.h"
 
-// The rules have a `TestGame` of their own, and a program may link both.
-namespace ovelin::test::inline whole_engine {
+namespace ovelin::test {
 
 struct TestGameSettings {
     IVec2 Size{1280, 720};
@@ -53,4 +52,4 @@ private:
     Vec2 _pointer;
 };
 
-} // namespace ovelin::test::inline whole_engine
+} // namespace ovelin::test

@@ -12,13 +12,13 @@
 namespace ovelin::test {
 
 /// A game without views that plays at once. Boards and actions are written as in board_text.h.
-class TestGame : public rules::GameSetup {
+class RulesGame : public rules::GameSetup {
 public:
     /// On a single row of sockets, one for each word.
-    explicit TestGame(std::string_view row, const rules::LevelVariant& level = Lesson());
-    TestGame(const BoardShape& shape, std::string_view board,
-             const rules::LevelVariant& level = Lesson());
-    virtual ~TestGame() = default;
+    explicit RulesGame(std::string_view row, const rules::LevelVariant& level = Lesson());
+    RulesGame(const BoardShape& shape, std::string_view board,
+              const rules::LevelVariant& level = Lesson());
+    virtual ~RulesGame() = default;
 
     std::string Board() const { return BoardText(*Field); }
     /// The current player's possible actions, as they were last computed.
@@ -33,9 +33,9 @@ public:
     virtual void Perform(const rules::GameAction& action);
 
 protected:
-    TestGame(const BoardShape& shape, std::string_view board, const rules::LevelVariant& level,
-             const foundation::IExecutor& executor,
-             std::shared_ptr<rules::ICellViewFactory> cellViewFactory);
+    RulesGame(const BoardShape& shape, std::string_view board, const rules::LevelVariant& level,
+              const foundation::IExecutor& executor,
+              std::shared_ptr<rules::ICellViewFactory> cellViewFactory);
 };
 
 /// A row with one socket for each word of `board`.

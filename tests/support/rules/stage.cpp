@@ -1,4 +1,4 @@
-#include "support/games/stage.h"
+#include "support/rules/stage.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "support/games/test_game.h"
+#include "support/rules/rules_game.h"
 
 #include <iterator>
 #include <sstream>
@@ -21,21 +21,21 @@ BoardShape RowFor(std::string_view board) {
     return Row(static_cast<int>(Words(board).size()));
 }
 
-TestGame::TestGame(std::string_view row, const rules::LevelVariant& level)
-    : TestGame(RowFor(row), row, level) {}
+RulesGame::RulesGame(std::string_view row, const rules::LevelVariant& level)
+    : RulesGame(RowFor(row), row, level) {}
 
-TestGame::TestGame(const BoardShape& shape, std::string_view board,
-                   const rules::LevelVariant& level)
-    : TestGame(shape, board, level, foundation::DefaultExecutor::Instance, nullptr) {}
+RulesGame::RulesGame(const BoardShape& shape, std::string_view board,
+                     const rules::LevelVariant& level)
+    : RulesGame(shape, board, level, foundation::DefaultExecutor::Instance, nullptr) {}
 
-TestGame::TestGame(const BoardShape& shape, std::string_view board,
-                   const rules::LevelVariant& level, const foundation::IExecutor& executor,
-                   std::shared_ptr<rules::ICellViewFactory> cellViewFactory)
+RulesGame::RulesGame(const BoardShape& shape, std::string_view board,
+                     const rules::LevelVariant& level, const foundation::IExecutor& executor,
+                     std::shared_ptr<rules::ICellViewFactory> cellViewFactory)
     : GameSetup(level, shape, executor, std::move(cellViewFactory)) {
     Populate(*Field, board);
 }
 
-rules::GameAction TestGame::Find(std::string_view action) const {
+rules::GameAction RulesGame::Find(std::string_view action) const {
     rules::Player player = Field->CurrentPlayer();
     player.InvalidatePossibleActions(*Field, /*withoutDuplicates=*/false);
     for (const rules::GameAction& possible : player.PossibleActions()) {
@@ -45,11 +45,11 @@ rules::GameAction TestGame::Find(std::string_view action) const {
         fmt::format("Player {} cannot play {} on {}", player.Id(), action, Board()));
 }
 
-void TestGame::Play(std::string_view actions) {
+void RulesGame::Play(std::string_view actions) {
     for (const std::string& action : Words(actions)) Perform(Find(action));
 }
 
-void TestGame::Perform(const rules::GameAction& action) {
+void RulesGame::Perform(const rules::GameAction& action) {
     static_cast<void>(foundation::DefaultExecutor::Instance.Execute(Game->PerformAction(action)));
 }
 

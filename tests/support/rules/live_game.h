@@ -1,8 +1,8 @@
 #pragma once
 
 #include "rules/game/game_action_history.h"
-#include "support/games/stage.h"
-#include "support/games/test_game.h"
+#include "support/rules/rules_game.h"
+#include "support/rules/stage.h"
 #include "support/test_world.h"
 
 namespace ovelin::test {
@@ -22,14 +22,14 @@ struct LiveSurroundings {
 };
 
 /// A game that is played frame by frame on a `Stage`, in a world of its own.
-class LiveGame final : public LiveSurroundings, public TestGame {
+class LiveGame final : public LiveSurroundings, public RulesGame {
 public:
     explicit LiveGame(std::string_view row, const rules::LevelVariant& level = Lesson())
         : LiveGame(RowFor(row), row, level) {}
     LiveGame(const BoardShape& shape, std::string_view board,
              const rules::LevelVariant& level = Lesson())
-        : TestGame(Views->WithViews(shape), board, level, foundation::CoroutineExecutor::Instance,
-                   Views) {
+        : RulesGame(Views->WithViews(shape), board, level, foundation::CoroutineExecutor::Instance,
+                    Views) {
         Views->TakeJournal();
     }
 
