@@ -1,28 +1,14 @@
 #include "rules/game/game_action_history.h"
 
+#include "foundation/async/flag_scope.h"
 #include "foundation/async/global_runner.h"
 #include "foundation/async/multiple_enumerators.h"
 #include "rules/game/field_restoring.h"
 
 namespace ovelin::rules {
 
-namespace {
-
+using foundation::FlagScope;
 using foundation::StartCoroutineGlobal;
-
-/// Holds a flag up until its routine ends, fails or is stopped.
-class RaisedFlag {
-public:
-    explicit RaisedFlag(bool& flag) : _flag(flag) { _flag = true; }
-    RaisedFlag(const RaisedFlag&) = delete;
-    RaisedFlag& operator=(const RaisedFlag&) = delete;
-    ~RaisedFlag() { _flag = false; }
-
-private:
-    bool& _flag;
-};
-
-} // namespace
 
 GameActionHistory::GameActionHistory(IGame& game, PlayerDataProvider players,
                                      std::shared_ptr<IUndoListener> listener)
@@ -42,7 +28,7 @@ Routine GameActionHistory::RestartAsync() {
 Routine GameActionHistory::UndoWhileTrueAsync(std::function<bool()> needUndo) {
     if (!CanUndoAction() || !needUndo()) co_return;
 
-    const RaisedFlag undoing(_isUndoing);
+    const FlagScope undoing(_isUndoing);
     _listener->PlayUndoSound();
     while (CanUndoAction() && needUndo()) WAIT(UndoAction());
 }
@@ -50,7 +36,7 @@ Routine GameActionHistory::UndoWhileTrueAsync(std::function<bool()> needUndo) {
 Routine GameActionHistory::UndoAndCount() {
     if (!CanUndoAction()) co_return;
 
-    const RaisedFlag undoing(_isUndoing);
+    const FlagScope undoing(_isUndoing);
     _listener->PlayUndoSound();
     _listener->CountUndo();
     WAIT(StartCoroutineGlobal(UndoAction()));
