@@ -151,6 +151,23 @@ TEST_F(PaintTest, FiveDropsGlowAtATimeWhileItIsPainted) {
     EXPECT_EQ(glowingAfter(2), 0);
 }
 
+TEST(SocketView, ThePaintIsAnEvenRingOnSocketsOfEverySize) {
+    for (const float scale : {0.6f, 1.0f, 1.7f}) {
+        BoardWorld world;
+        SceneObject& socket = world.MakeSocket("[[1,-0.7],[0.9,0.8],[0,1.4],[-1,0.9],[-1,-0.9]]");
+        socket.GetTransform().SetLocalScale(Vec3(scale));
+        ViewOf(socket).PaintDefault(Green);
+
+        const auto drops = ViewOf(socket).Object().GetComponentsInChildren<SpriteRenderer>();
+        std::vector<float> gaps;
+        for (std::size_t i = 0; i < drops.size(); ++i) {
+            gaps.push_back(glm::distance(drops[i]->GetTransform().Position(),
+                                         drops[(i + 1) % drops.size()]->GetTransform().Position()));
+        }
+        EXPECT_LT(std::ranges::max(gaps), 1.3f * std::ranges::min(gaps)) << scale;
+    }
+}
+
 TEST(SocketView, TheDefeatOutlinePulsesOnce) {
     BoardWorld world;
     SocketView& view = ViewOf(world.MakeSocket());

@@ -19,6 +19,23 @@ constexpr float GlowSeconds = 0.75f;
 constexpr float LeastGlow = 0.1f;
 constexpr float MostGlow = 0.3f;
 
+/// Over a highlight's border, so that a target still shows while a move is being chosen.
+constexpr int DropOrder = 2;
+
+/// The style gives its places as shares of the outline, so the ring closes on a socket of any size.
+std::shared_ptr<BezierPredefinedSpriteSpawnerStyle> StyleAround(const BezierCurve& curve) {
+    using Style = BezierPredefinedSpriteSpawnerStyle;
+    const std::vector<InterpolatedBezierPoint> outline = curve.GetShapePoints();
+    float length = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        length += glm::distance(outline[i].Point, outline[(i + 1) % outline.size()].Point);
+
+    Assets& assets = curve.GetWorld().GetAssets();
+    auto style = std::make_shared<Style>(*assets.Load<Style>("PredefinedPaint"));
+    style->DistanceMultiplier *= length;
+    return style;
+}
+
 } // namespace
 
 SocketPaint::SocketPaint(BezierCurve& curve) : _curve(curve) {}
@@ -46,11 +63,11 @@ void SocketPaint::Vacate() {
 
 void SocketPaint::OnCreate() {
     _spawner = Object().AddComponent<BezierPredefinedSpriteSpawner>();
-    _spawner->Style =
-        GetWorld().GetAssets().Load<BezierPredefinedSpriteSpawnerStyle>("PredefinedPaint");
+    _spawner->Style = StyleAround(*_curve);
     _spawner->Curve = _curve;
     _spawner->SetEnabled(false);
     _spawner->Start();
+    for (const auto& drop : _spawner->Renderers()) drop->SortingOrder = DropOrder;
 
     // The paint would not follow a change of shape, so none is looked for any more.
     _curve->SetEnabled(false);
