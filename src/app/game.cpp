@@ -1,6 +1,8 @@
 #include "app/game.h"
 
+#include "app/root.h"
 #include "board/board_components.h"
+#include "campaign/campaign_components.h"
 #include "cellviews/cellviews_components.h"
 #include "engine/core/error.h"
 #include "engine/scene/world.h"
@@ -13,7 +15,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     foundation::RegisterFoundationComponents(registry);
     board::RegisterBoardComponents(registry);
     cellviews::RegisterCellViewsComponents(registry);
+    campaign::RegisterCampaignComponents(registry);
     match::RegisterMatchComponents(registry);
+    registry.Register<Root>();
 }
 
 void StartGame(World& world) {

@@ -11,6 +11,7 @@ TEST(TitleScene, ShowsTheWholeLogoOnNarrowAndWideScreens) {
     for (const IVec2& size : {IVec2(480, 360), IVec2(840, 360)}) {
         TestGame game({.Size = size});
         app::StartGame(*game);
+        game.StepSeconds(0.5f);
         const Bitmap picture = Capture(*game);
 
         const Vec2 middle = Vec2(size) / 2.0f;

@@ -76,6 +76,12 @@ std::optional<SystemLanguage> ParseSystemLanguage(std::string_view name) {
     return FindLanguage([name](const Language& entry) { return entry.Name == name; });
 }
 
+EnumNames NamesOf(SystemLanguage /*language*/) {
+    EnumNames names;
+    for (const Language& entry : Languages) names.emplace_back(names.size(), entry.Name);
+    return names;
+}
+
 SystemLanguage LanguageOfLocale(std::string_view locale) {
     locale = locale.substr(0, locale.find_first_of(".@:"));
     if (locale.starts_with("zh_")) {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/namespace.h"
+#include "engine/assets/json_codecs.h"
 
 namespace ovelin::engine {
 
@@ -58,6 +58,9 @@ enum class SystemLanguage {
 std::string_view NameOf(SystemLanguage language);
 /// The member of exactly this name.
 std::optional<SystemLanguage> ParseSystemLanguage(std::string_view name);
+
+/// Lets a language be a field.
+EnumNames NamesOf(SystemLanguage language);
 
 /// The language of a locale such as "pt_BR.UTF-8", or of the first in a list such as "es:en".
 SystemLanguage LanguageOfLocale(std::string_view locale);

@@ -2,27 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/random.h"
+#include "engine/core/guid.h"
 
 namespace ovelin::rules {
-
-namespace {
-
-std::string NewGuid() {
-    constexpr std::string_view digits = "0123456789abcdef";
-    constexpr std::string_view variantDigits = "89ab";
-
-    Random random;
-    std::string guid = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
-    for (char& place : guid) {
-        if (place != 'x' && place != 'y') continue;
-        const std::string_view choices = place == 'x' ? digits : variantDigits;
-        place = choices[random.Next(static_cast<int>(choices.size()))];
-    }
-    return guid;
-}
-
-} // namespace
 
 void InventorySlotData::Fields(FieldList& fields) {
     fields.Add("AbilityType", AbilityType)

@@ -1,0 +1,57 @@
+#include "app/lab_registration.h"
+
+#include "app/common_registration.h"
+#include "app/property_injection_extensions.h"
+#include "campaign/loading/scene_loader.h"
+#include "campaign/menu/laboratory.h"
+#include "foundation/cameras/camera_curtain.h"
+#include "foundation/screens/view_data.h"
+
+namespace ovelin::app::LabRegistration {
+namespace {
+
+using campaign::Laboratory;
+using CommonRegistration::FindInScenes;
+using PropertyInjectionExtensions::RegisterBehavior;
+
+Handle<Camera> MenuCameraOf(Scope& scope) {
+    return scope.Resolve<foundation::IMenuCamera>()->Camera();
+}
+
+void RegisterCameras(ContainerBuilder& builder) {
+    const auto curtain = [](Scope& scope) {
+        return std::make_shared<foundation::CameraCurtain>(MenuCameraOf(scope));
+    };
+    builder.Register<foundation::CameraCurtain>(curtain).SingleInstance();
+}
+
+void RegisterLabMenus(ContainerBuilder& builder) {
+    CommonRegistration::RegisterScreenNavigator(builder);
+    const auto viewData = [](Scope& scope) {
+        return std::make_shared<foundation::ViewData>(scope.Resolve<Laboratory>()->Object(),
+                                                      MenuCameraOf(scope));
+    };
+    builder.Register<foundation::ViewData>(viewData).SingleInstance();
+    CommonRegistration::RegisterCommonPopups(builder);
+}
+
+} // namespace
+
+void RegisterLab(ContainerBuilder& builder) {
+    const auto factory = [](Scope& application) {
+        return std::make_shared<campaign::LabFactory>([parent = Share(application)] {
+            const std::shared_ptr<Scope> scope = parent->BeginScope(RegisterLabInScope);
+            return std::make_shared<foundation::Disposable<Laboratory>>(
+                scope->Resolve<Laboratory>(), scope);
+        });
+    };
+    builder.Register<campaign::LabFactory>(factory).SingleInstance();
+}
+
+void RegisterLabInScope(ContainerBuilder& builder) {
+    RegisterBehavior<Laboratory>(builder, FindInScenes<Laboratory>).SingleInstance();
+    RegisterCameras(builder);
+    RegisterLabMenus(builder);
+}
+
+} // namespace ovelin::app::LabRegistration

@@ -1,0 +1,179 @@
+#include "campaign/progress/campaign.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+
+#include "campaign/social/social_behaviour.h"
+#include "campaign/stored_text.h"
+#include "engine/core/error.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/world.h"
+#include "foundation/serialization/typed_json.h"
+
+namespace ovelin::campaign {
+namespace {
+
+constexpr std::string_view ChapterMark = "Part_";
+constexpr std::string_view LevelMark = "Level";
+
+/// The path from the digit that first follows `mark` on.
+std::optional<std::string_view> FindNumberAfter(std::string_view mark, std::string_view path) {
+    for (auto at = path.find(mark); at != std::string_view::npos; at = path.find(mark, at + 1)) {
+        const std::string_view rest = path.substr(at + mark.size());
+        if (!rest.empty() && std::isdigit(static_cast<unsigned char>(rest.front()))) return rest;
+    }
+    return std::nullopt;
+}
+
+bool IsMarkedHard(std::string_view fromNumber) {
+    const auto end = std::min(fromNumber.find_first_not_of("0123456789"), fromNumber.size());
+    return fromNumber.substr(end).starts_with("Hard");
+}
+
+void RegisterStoredType() {
+    foundation::StaticSerializersFactory::Current().Register<Campaign>(Campaign::StoredTypeName);
+}
+
+} // namespace
+
+std::shared_ptr<Campaign> Campaign::Load() {
+    RegisterStoredType();
+    auto campaign = std::make_shared<Campaign>();
+    ReadStoredText(Key, [&campaign](const std::string& text) {
+        const auto stored = foundation::DeserializeFromJson<Campaign>(text);
+        if (!stored) throw DataError("it is empty");
+        campaign = stored;
+    });
+    campaign->CreateChapters();
+    return campaign;
+}
+
+int Campaign::GetChapterNumber(const std::string& path) {
+    const auto number = FindNumberAfter(ChapterMark, path);
+    if (!number) throw DataError(fmt::format("{}: no digit follows \"{}\"", path, ChapterMark));
+    return number->front() - '0';
+}
+
+LevelDataPtr Campaign::TryGetNextLevel(const LevelData& level) const {
+    const ChapterPtr chapter = FindChapter(level.ChapterNumber());
+    return chapter ? chapter->Next(level.LevelPath()) : nullptr;
+}
+
+ChapterPtr Campaign::TryGetChapter(int chapterNumber) const {
+    if (chapterNumber < 1 || chapterNumber > std::ssize(_chapters)) return nullptr;
+    return _chapters[static_cast<std::size_t>(GetChapterIndexFromNumber(chapterNumber))];
+}
+
+bool Campaign::IsAllLevelsCompleted() const {
+    return std::ranges::all_of(_chapters, [](const ChapterPtr& chapter) {
+        return std::ranges::all_of(chapter->GetLevels(), &LevelData::IsCompleted);
+    });
+}
+
+bool Campaign::IsChapterLocked(const Chapter& chapter) const {
+    if (chapter.Number == 1) return false;
+    const ChapterPtr previous = FindChapter(chapter.Number - 1);
+    return !previous || previous->State() < ChapterState::BaseLevelCompleted;
+}
+
+void Campaign::CreateChapters() {
+    std::map<int, std::vector<std::string>> scenesByChapter;
+    for (const std::string& path : World::Current().GetScenes().BuildList()) {
+        if (path.find(ChapterMark) == std::string::npos) continue;
+        scenesByChapter[GetChapterNumber(path)].push_back(path);
+    }
+
+    _chapters.clear();
+    for (const auto& [number, paths] : scenesByChapter) {
+        _chapters.push_back(CreateChapter(number, paths));
+    }
+}
+
+void Campaign::SetHintIsUsed(LevelData& level, int round) {
+    level.SetHintIsUsed(round);
+    Save();
+}
+
+void Campaign::CompleteLevel(const LevelData& level, bool reportAchievement) {
+    const ChapterPtr chapter = FindChapter(level.ChapterNumber());
+    if (!chapter) throw ArgumentOutOfRangeError("level");
+
+    const ChapterState before = chapter->State();
+    chapter->CompleteLevel(level.LevelPath());
+    if (reportAchievement) ReportLevels(*chapter, level.IsHard());
+
+    const ChapterState after = chapter->State();
+    const ChapterPtr next = FindChapter(chapter->Number + 1);
+    if (after == ChapterState::BaseLevelCompleted && next && !next->GetLevels().empty()) {
+        next->GetLevels().front()->UnlockIfLocked();
+    }
+    if (before != ChapterState::Gold && after == ChapterState::Gold && SocialBehaviour) {
+        SocialBehaviour->IncrementAchievement(&OvelinAchievementsList::OvelinLord);
+    }
+    Save();
+}
+
+void Campaign::SetPlayedAtLeastOnce() {
+    _isFirstLaunch = false;
+    Save();
+}
+
+void Campaign::ReceiveFeedback() {
+    _hasFeedback = true;
+    Save();
+}
+
+void Campaign::Save() const {
+    RegisterStoredType();
+    Store().SetString(Key, foundation::SerializeToJson(*this));
+    Store().Flush();
+}
+
+void Campaign::Fields(FieldList& fields) {
+    fields.Add("_isFirstLaunch", _isFirstLaunch).Add("_levelsByPath", _levelsByPath);
+    fields.Add("_hasFeedback", _hasFeedback);
+}
+
+ChapterPtr Campaign::CreateChapter(int number, const std::vector<std::string>& scenePaths) {
+    std::vector<LevelDataPtr> levels;
+    int position = 0;
+    for (const std::string& path : scenePaths) {
+        ++position;
+        const auto levelNumber = FindNumberAfter(LevelMark, path);
+        if (!levelNumber) continue;
+
+        const auto stored = std::ranges::find(_levelsByPath, path, &LevelData::LevelPath);
+        if (stored != _levelsByPath.end()) {
+            levels.push_back(*stored);
+        } else {
+            levels.push_back(
+                std::make_shared<LevelData>(number, position, path, IsMarkedHard(*levelNumber)));
+            AddLevelData(levels.back());
+        }
+    }
+    return std::make_shared<Chapter>(number, std::move(levels), [this](const Chapter& chapter) {
+        return IsChapterLocked(chapter);
+    });
+}
+
+ChapterPtr Campaign::FindChapter(int number) const {
+    const auto chapter = std::ranges::find(_chapters, number, &Chapter::Number);
+    return chapter == _chapters.end() ? nullptr : *chapter;
+}
+
+void Campaign::ReportLevels(const Chapter& chapter, bool areHard) const {
+    if (!SocialBehaviour) return;
+    if (areHard) {
+        SocialBehaviour->SetAchievementStep(
+            OvelinAchievementsList::ChapterHardLevelsCompeted(chapter.Number),
+            chapter.GetHardLevelsProgress().Completed);
+    } else {
+        SocialBehaviour->SetAchievementStep(
+            OvelinAchievementsList::ChapterBaseLevelsCompeted(chapter.Number),
+            chapter.GetNormalLevelsProgress().Completed);
+    }
+}
+
+} // namespace ovelin::campaign

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "campaign/progress/campaign_interface.h"
+#include "engine/scene/handle.h"
+
+namespace ovelin::campaign {
+
+class SocialBehaviour;
+
+/// The stored campaign. Its chapters are configured nowhere: every scene of the scene list with
+/// "Part_" and a digit in its path belongs to the chapter of that digit.
+class Campaign final : public ICampaign {
+public:
+    static constexpr const char* StoredTypeName = "Assets.Code.Progress.Campaign";
+    static constexpr const char* Key = "Assets.Code.Progress.Campaign462717";
+
+    /// The stored campaign with its chapters; a new one when there is none or it is damaged.
+    static std::shared_ptr<Campaign> Load();
+
+    /// Throws `DataError` when no digit follows "Part_".
+    static int GetChapterNumber(const std::string& path);
+    static int GetChapterIndexFromNumber(int number) { return number - 1; }
+
+    Campaign() = default;
+    /// Its chapters refer to it.
+    Campaign(const Campaign&) = delete;
+    Campaign& operator=(const Campaign&) = delete;
+
+    /// Gets the achievement steps.
+    Handle<campaign::SocialBehaviour> SocialBehaviour;
+
+    bool HasFeedback() const override { return _hasFeedback; }
+    LevelDataPtr TryGetNextLevel(const LevelData& level) const override;
+    ChapterPtr TryGetChapter(int chapterNumber) const override;
+    bool IsAllLevelsCompleted() const override;
+    bool IsChapterLocked(const Chapter& chapter) const;
+
+    void CreateChapters() override;
+    void SetHintIsUsed(LevelData& level, int round) override;
+    /// Throws `ArgumentOutOfRangeError` for a level that is in no chapter.
+    void CompleteLevel(const LevelData& level, bool reportAchievement) override;
+    void SetPlayedAtLeastOnce() override;
+    void ReceiveFeedback() override;
+
+    void Save() const;
+    void Fields(FieldList& fields);
+
+private:
+    ChapterPtr CreateChapter(int number, const std::vector<std::string>& scenePaths);
+    void AddLevelData(LevelDataPtr level) { _levelsByPath.push_back(std::move(level)); }
+    ChapterPtr FindChapter(int number) const;
+    void ReportLevels(const Chapter& chapter, bool areHard) const;
+
+    std::vector<ChapterPtr> _chapters;
+    bool _isFirstLaunch = true;
+    /// Every record ever made, also of scenes that have since left the list.
+    std::vector<LevelDataPtr> _levelsByPath;
+    bool _hasFeedback = false;
+};
+
+} // namespace ovelin::campaign

@@ -1,0 +1,31 @@
+#include "campaign/social/migration_base.h"
+
+#include "campaign/stored_text.h"
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/platform/preferences.h"
+
+namespace ovelin::campaign {
+
+void MigrationBase::TryApply() {
+    if (!CanApply() || IsApplied()) return;
+    try {
+        LogInfo("Executing {}", _migrationName);
+        Migrate();
+        Store().SetString(GetKeyName(), MigrationApplied);
+        LogInfo("Successfully  applied {}!", _migrationName);
+    } catch (...) {
+        LogInfo("Applying {} failed", _migrationName);
+        Log(LogLevel::Error, Describe(std::current_exception()));
+    }
+}
+
+bool MigrationBase::IsApplied() const {
+    return Store().GetString(GetKeyName()) == MigrationApplied;
+}
+
+std::string MigrationBase::GetKeyName() const {
+    return "RareRadoZirozidavArirur_Migration_" + _migrationName;
+}
+
+} // namespace ovelin::campaign

@@ -1,0 +1,37 @@
+#include "campaign/stored_text.h"
+
+#include "engine/core/error.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/world.h"
+
+namespace ovelin::campaign {
+namespace {
+
+void SetAside(const std::string& key, const std::exception& reason) {
+    const std::string refuge = key + ".damaged";
+    LogError("The stored text {} is damaged, and is kept as {}: {}", key, refuge, reason.what());
+    Store().SetString(refuge, Store().GetString(key));
+    Store().DeleteKey(key);
+    Store().Flush();
+}
+
+} // namespace
+
+Preferences& Store() {
+    return World::Current().Get<Preferences>();
+}
+
+bool ReadStoredText(const std::string& key, const std::function<void(const std::string&)>& read) {
+    if (!Store().HasKey(key)) return false;
+    try {
+        read(Store().GetString(key));
+        return true;
+    } catch (const DataError& error) {
+        SetAside(key, error);
+    } catch (const InvalidCastError& error) {
+        SetAside(key, error);
+    }
+    return false;
+}
+
+} // namespace ovelin::campaign
