@@ -25,6 +25,8 @@ constexpr float DefaultSmallResolution = 2;
 constexpr float SmallestScale = 0.3f;
 /// A size may be stretched by this much before the next larger one is taken.
 constexpr float MaxStretch = 1.15f;
+/// A reduced size has little detail to spare: thin lines on it would blur as they move.
+constexpr float MaxReducedStretch = 0.9f;
 
 bool IsSmall(const Sprite& sprite) {
     return std::max(sprite.Size().x, sprite.Size().y) <= MaxSmallSide;
@@ -62,7 +64,9 @@ const SpriteAtlas::Level& SpriteAtlas::Find(const Sprite& sprite, float magnific
     }
     const Level* found = &sprite._levels.front();
     for (const Level& level : sprite._levels) {
-        if (level.Scale * MaxStretch >= magnification) found = &level;
+        const bool isReduced = level.Scale * std::sqrt(2.0f) < _density;
+        const float stretch = isReduced ? MaxReducedStretch : MaxStretch;
+        if (level.Scale * stretch >= magnification) found = &level;
     }
     return *found;
 }
