@@ -13,7 +13,6 @@ using namespace foundation;
 
 constexpr Vec2 TrembleHeights{0.035f, 0.045f};
 constexpr Vec2 TrembleDurations{0.085f, 0.12f};
-constexpr float FadeDuration = 0.25f;
 
 Routine Fade(const Handle<RigRenderer>& skeleton, float targetAlpha) {
     if (!skeleton) return {};
@@ -21,7 +20,8 @@ Routine Fade(const Handle<RigRenderer>& skeleton, float targetAlpha) {
         if (skeleton) skeleton->GetRig().Tint.A = alpha;
     };
     const float alpha = skeleton->GetRig().Tint.A;
-    return Tween::F::Ease(FadeDuration, alpha, targetAlpha, Ease::EaseOutSine, show).Iterate();
+    return Tween::F::Ease(CellViewBase::FadeDuration, alpha, targetAlpha, Ease::EaseOutSine, show)
+        .Iterate();
 }
 
 } // namespace

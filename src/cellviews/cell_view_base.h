@@ -11,6 +11,7 @@ class CellViewBase : public SceneObjectViewBase, public rules::ICellViewBase {
 public:
     /// The draw order of a resident at rest.
     static constexpr int RestingOrder = 2;
+    static constexpr float FadeDuration = 0.25f;
 
     /// A short hop, as when something lands next to it.
     void Tremble() override;

@@ -237,11 +237,15 @@ Routine LivingCellView::BeBlasted(Vec3 bombPosition) {
     const float turn = SharedRandom().Range(-1.0f, 1.0f) < 0 ? -BlastTurn : BlastTurn;
     _flight.Stop();
     StartLoop("fly out");
-    WAIT(BuildAnimation(*this, BlastDuration)
-             .AddMoveClip(ToParentSpace(*this, ChangeZ(target, 0)))
-             .AddScaleClip(Vec3(BlastScale))
-             .AddRotationClip(RotationAboutZ(turn))
-             .Play());
+    const RoutineHandle flight = BuildAnimation(*this, BlastDuration)
+                                     .AddMoveClip(ToParentSpace(*this, ChangeZ(target, 0)))
+                                     .AddScaleClip(Vec3(BlastScale))
+                                     .AddRotationClip(RotationAboutZ(turn))
+                                     .PlayAsync();
+    // On a wide screen it may still be in sight where its flight ends.
+    WAIT(Seconds(BlastDuration - FadeDuration));
+    StartCoroutine(FadeOut());
+    WAIT(flight);
     Object().Destroy();
 }
 
