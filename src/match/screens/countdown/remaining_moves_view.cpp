@@ -1,0 +1,45 @@
+#include "match/screens/countdown/remaining_moves_view.h"
+
+#include "engine/core/error.h"
+#include "engine/scene/object_template.h"
+#include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
+#include "match/screens/countdown/ui_bullet.h"
+
+namespace ovelin::match {
+
+UiBullet& RemainingMovesView::CreateBullet(rules::CellType cellType) const {
+    SceneObject& bullet =
+        GetWorld().GetScenes().Instantiate(BulletTemplate(cellType), &*StackPanelTransform);
+    StackPanelTransform->SetActive(true);
+    return bullet.RequireComponent<UiBullet>();
+}
+
+void RemainingMovesView::Fields(FieldList& fields) {
+    fields.Add("Good", _good)
+        .Add("Bad", _bad)
+        .Add("PuzzleBlue", _puzzleBlue)
+        .Add("PuzzleYellow", _puzzleYellow)
+        .Add("PuzzleGreen", _puzzleGreen)
+        .Add("LooseHighlightImage", LooseHighlightImage)
+        .Add("StackPanelTransform", StackPanelTransform)
+        .Add("MaxWidth", MaxWidth);
+}
+
+void RemainingMovesView::OnLateFrame() {
+    const float width = RectTransform::Of(*StackPanelTransform).Size().x;
+    if (width > MaxWidth) StackPanelTransform->GetTransform().SetLocalScale(Vec3(MaxWidth / width));
+}
+
+const ObjectTemplate& RemainingMovesView::BulletTemplate(rules::CellType cellType) const {
+    switch (cellType) {
+        case rules::CellType::Good: return *_good;
+        case rules::CellType::Bad: return *_bad;
+        case rules::CellType::PuzzleBlue: return *_puzzleBlue;
+        case rules::CellType::PuzzleYellow: return *_puzzleYellow;
+        case rules::CellType::PuzzleGreen: return *_puzzleGreen;
+    }
+    throw ArgumentOutOfRangeError("cellType");
+}
+
+} // namespace ovelin::match
