@@ -51,10 +51,10 @@ Color TargetColor(CellType cellType) {
 
 CellViewFactory::CellViewFactory(SceneObject& matchRoot,
                                  rules::PlayerDataProvider playerDataProvider,
-                                 Handle<foundation::OvelinSounds> ovelinSounds)
+                                 const Handle<foundation::OvelinSounds>& ovelinSounds)
     : _parent(matchRoot),
       _playerDataProvider(std::move(playerDataProvider)),
-      _ovelinSounds(std::move(ovelinSounds)) {}
+      _ovelinSounds(ovelinSounds) {}
 
 template <class View>
 View& CellViewFactory::SetSounds(View& view) const {

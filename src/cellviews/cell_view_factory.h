@@ -21,7 +21,7 @@ class CellViewFactory final : public Shared, public rules::ICellViewFactory, pub
 public:
     /// Living cells are made below `matchRoot`, and all other views below their sockets.
     CellViewFactory(SceneObject& matchRoot, rules::PlayerDataProvider playerDataProvider,
-                    Handle<foundation::OvelinSounds> ovelinSounds);
+                    const Handle<foundation::OvelinSounds>& ovelinSounds);
 
     Handle<rules::IOvelinView> CreateBasicCellView(Socket socket, int playerId) override;
     /// A cell that stands on no socket, such as a player's icon. `position` is within `parent`.
