@@ -2,6 +2,7 @@
 
 #include "app/common_registration.h"
 #include "app/lab_registration.h"
+#include "app/level_registration.h"
 #include "app/property_injection_extensions.h"
 #include "app/root.h"
 #include "campaign/loading/scene_loader.h"
@@ -125,7 +126,7 @@ OvelinSounds* FindOrCreateSounds(Scope& scope) {
 
 ContainerBuilder CompositionRoot::CreateBuilder() {
     ContainerBuilder builder;
-    builder.RegisterInstance(std::make_shared<campaign::LevelFactory>());
+    LevelRegistration::RegisterLevel(builder);
     builder.Register<PublishingSettings>().SingleInstance();
     RegisterDesktopServices(builder);
     RegisterCampaign(builder);
@@ -183,6 +184,7 @@ void CompositionRoot::BuildSingleMatch(const std::shared_ptr<campaign::ICurrentL
     _builder.Register<campaign::EmptyCampaign, ICampaign>().SingleInstance();
     _container = _builder.Build();
     DisposeOnQuit(nullptr);
+    _container->Resolve<SceneLoader>()->SetStandAlone();
 
     const auto level = campaign::LevelData::StandAlone(World::Current().GetScenes().Active().Path);
     const auto factory = _container->Resolve<campaign::LevelFactory>();

@@ -1,5 +1,8 @@
 #include "app/game.h"
 
+#include <filesystem>
+
+#include "app/match_launcher.h"
 #include "app/root.h"
 #include "board/board_components.h"
 #include "campaign/campaign_components.h"
@@ -8,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "foundation/foundation_components.h"
 #include "match/match_components.h"
+#include "match/setup/level_check.h"
 
 namespace ovelin::app {
 
@@ -17,7 +21,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     cellviews::RegisterCellViewsComponents(registry);
     campaign::RegisterCampaignComponents(registry);
     match::RegisterMatchComponents(registry);
-    registry.Register<Root>();
+    registry.Register<MatchLauncher, Root>();
 }
 
 void StartGame(World& world) {
@@ -26,6 +30,18 @@ void StartGame(World& world) {
     const std::vector<std::string> scenes = world.GetScenes().BuildList();
     if (scenes.empty()) throw DataError("Assets/SceneList.json lists no scene");
     world.GetScenes().Load(scenes.front());
+}
+
+void StartLevel(World& world, const std::string& scene) {
+    RegisterGameComponents(world.GetComponentRegistry());
+
+    Scenes& scenes = world.GetScenes();
+    std::error_code ignored;
+    const Scene level = std::filesystem::is_regular_file(scene, ignored)
+                            ? scenes.Load(scene, JsonView::Parse(ReadFile(scene), scene))
+                            : scenes.Load(scene);
+    // Now, since what the first frame throws is merely logged.
+    match::CheckLevel(scenes, level.Path);
 }
 
 } // namespace ovelin::app

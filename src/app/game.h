@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/namespace.h"
 
 namespace ovelin::engine {
@@ -15,5 +17,9 @@ void RegisterGameComponents(ComponentRegistry& registry);
 /// Registers them in a world that has the engine, and loads the first scene of the build.
 /// Throws `DataError`.
 void StartGame(World& world);
+
+/// The same for a level on its own, whose match begins in the first frame. `scene` is a file, or
+/// else a scene's path in the assets. Throws `DataError` when that is missing or cannot be played.
+void StartLevel(World& world, const std::string& scene);
 
 } // namespace ovelin::app

@@ -48,6 +48,10 @@ std::variant<Options, ExitCode> ParseOptions(int argc, const char* const* argv) 
     CLI::App parser("Ovelin, a turn-based board game of living cells.", ProgramName);
     parser.set_version_flag("--version", fmt::format("{} {}", ProgramName, OVELIN_VERSION));
     parser
+        .add_option("SCENE", options.Scene,
+                    "Play this level alone: a scene's file, or its path in the game's assets")
+        ->type_name("");
+    parser
         .add_option_function<std::string>(
             "--data-dir", [&](const std::string& text) { options.DataFolder = ParseFolder(text); },
             "Keep progress and settings in DIR, not in ~/.local/share/ovelin")

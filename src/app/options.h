@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "app/exit_code.h"
@@ -12,6 +13,8 @@ namespace ovelin::app {
 inline constexpr const char* ProgramName = "ovelin";
 
 struct Options {
+    /// A level to play on its own, in place of the whole game.
+    std::optional<std::string> Scene;
     /// In place of the player's usual data folder.
     std::optional<std::filesystem::path> DataFolder;
     IVec2 WindowSize{1280, 720};

@@ -28,7 +28,8 @@ void Play(const Options& options) {
         world, {.Display = {.Title = "Ovelin", .Size = options.WindowSize},
                 .DataFolder = options.DataFolder ? options.DataFolder : UserDataFolder(ProgramName),
                 .Machine = Device::Detect(ProgramName)});
-    StartGame(world);
+    if (options.Scene) StartLevel(world, *options.Scene);
+    else StartGame(world);
 
     SystemWallClock clock;
     RunMainLoop(world, clock);

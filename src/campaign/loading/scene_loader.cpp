@@ -108,6 +108,10 @@ void SceneLoader::Dispose() {
 }
 
 bool SceneLoader::TryBeginChange() {
+    if (_isStandAlone) {
+        World::Current().Get<Window>().RequestClose();
+        return false;
+    }
     if (std::exchange(_isLoading, true)) return false;
     (*_switchOffMultiplayer)();
     return true;

@@ -65,6 +65,10 @@ public:
     /// The path of the scene last loaded on top of the title; empty before the first.
     std::string LoadedScene() const override { return _loadedScene; }
 
+    /// For a level that was opened on its own, with no main menu to go to: from now on every
+    /// request closes the window instead.
+    void SetStandAlone() { _isStandAlone = true; }
+
     /// The start-up, from the logo through the first choice of language to the main menu.
     Routine LoadFromTitle();
     /// Returns to the main menu. `afterLoad` runs just before it is uncovered.
@@ -106,6 +110,7 @@ private:
     Handle<Laboratory> _laboratory;
     std::string _loadedScene;
     bool _isLoading = false;
+    bool _isStandAlone = false;
 };
 
 } // namespace ovelin::campaign

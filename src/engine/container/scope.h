@@ -51,6 +51,9 @@ public:
     std::shared_ptr<Scope> BeginScope(
         const std::function<void(ContainerBuilder&)>& registerMore = {});
 
+    /// The open scopes right below this one, oldest first.
+    const std::vector<std::shared_ptr<Scope>>& Children() const { return _children; }
+
     /// Ends the scopes below, then disposes what this one made, each newest first and only once.
     /// A service that throws meanwhile is logged. Afterwards the scope refuses every request.
     void Dispose() override;

@@ -54,6 +54,7 @@ public:
     bool IsMinimized() const { return _isMinimized; }
     /// The player closed the window, or the process was asked to end.
     bool IsCloseRequested() const { return _isCloseRequested; }
+    void RequestClose() { _isCloseRequested = true; }
     /// The number that SDL's events name this window by. Resizing offscreen changes it.
     std::uint32_t Id() const;
 
