@@ -6,6 +6,7 @@
 #include "app/property_injection_extensions.h"
 #include "app/root.h"
 #include "campaign/loading/scene_loader.h"
+#include "campaign/menu/level_goal_data_repository.h"
 #include "campaign/options/language_popup.h"
 #include "campaign/progress/campaign.h"
 #include "campaign/progress/empty_campaign.h"
@@ -88,6 +89,7 @@ void RegisterCampaign(ContainerBuilder& builder) {
         return stored;
     };
     builder.Register<ICampaign>(load).SingleInstance();
+    builder.Register<campaign::LevelGoalDataRepository>().SingleInstance();
     builder.Register<SceneLoader>().SingleInstance();
     builder.Forward<SceneLoader, campaign::ICurrentLevel>();
 }

@@ -3,7 +3,9 @@
 #include "app/common_registration.h"
 #include "app/property_injection_extensions.h"
 #include "campaign/loading/scene_loader.h"
+#include "campaign/menu/initial_greeting_event.h"
 #include "campaign/menu/laboratory.h"
+#include "campaign/menu/tables/tables_container.h"
 #include "foundation/cameras/camera_curtain.h"
 #include "foundation/screens/view_data.h"
 
@@ -11,6 +13,7 @@ namespace ovelin::app::LabRegistration {
 namespace {
 
 using campaign::Laboratory;
+using campaign::TablesNavigator;
 using CommonRegistration::FindInScenes;
 using PropertyInjectionExtensions::RegisterBehavior;
 
@@ -32,6 +35,7 @@ void RegisterLabMenus(ContainerBuilder& builder) {
                                                       MenuCameraOf(scope));
     };
     builder.Register<foundation::ViewData>(viewData).SingleInstance();
+    builder.Register<campaign::InitialGreetingEvent>().SingleInstance();
     CommonRegistration::RegisterCommonPopups(builder);
 }
 
@@ -50,6 +54,7 @@ void RegisterLab(ContainerBuilder& builder) {
 
 void RegisterLabInScope(ContainerBuilder& builder) {
     RegisterBehavior<Laboratory>(builder, FindInScenes<Laboratory>).SingleInstance();
+    RegisterBehavior<TablesNavigator>(builder, FindInScenes<TablesNavigator>).SingleInstance();
     RegisterCameras(builder);
     RegisterLabMenus(builder);
 }

@@ -11,6 +11,14 @@ namespace {
 
 constexpr int FramesPerSecond = 60;
 
+/// Draws the art once now, so that no picture is made in the middle of play. The levels' previews,
+/// which are named after their scenes' paths, are many and each is seldom seen.
+void PreloadSprites(World& world) {
+    std::vector<std::string> names = world.GetAssets().Names(".svg");
+    std::erase_if(names, [](const std::string& name) { return name.ends_with(Scenes::Extension); });
+    Graphics::Of(world).PreloadSprites(names);
+}
+
 } // namespace
 
 void Root::OnCreate() {
@@ -25,6 +33,7 @@ void Root::OnStart() {
     if (auto* sounds = world.GetScenes().FindComponent<foundation::OvelinSounds>()) {
         sounds->PlayMusic("Lab");
     }
+    if (Graphics::Of(world).DrawsScreen) PreloadSprites(world);
     StartCoroutine(_compositionRoot.GetSceneLoader()->LoadFromTitle());
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "board/camera/fade_effect_extensions.h"
+#include "campaign/menu/chapters/chapter_selection_screen.h"
 #include "campaign/menu/laboratory.h"
 #include "campaign/options/language_popup.h"
 #include "campaign/social/achievement_migrations.h"
@@ -156,6 +157,10 @@ Routine SceneLoader::LoadLabWithoutTransition() {
     const auto lab = (*_labFactory)();
     _sceneLifetime = lab;
     _laboratory = lab->Value.get();
+
+    const Handle<ChapterSelectionScreen> chapters =
+        World::Current().GetScenes().FindComponent<ChapterSelectionScreen>();
+    while (!chapters->Initialized()) WAIT(NextFrame());
 }
 
 Routine SceneLoader::LoadLevelAsync(Handle<foundation::AnimationHelper> animationHelper,

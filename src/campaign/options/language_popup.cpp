@@ -22,8 +22,10 @@ Routine LanguagePopup::Show() {
     _closing.Stop();
     _isOpen = true;
     SetShown(true);
+    // The main screen may ask before this has started.
+    while (!_isInitialized) WAIT(NextFrame());
     StartCoroutine(Dimming().Iterate());
-    WAIT(StartCoroutine(PanelSlide().Iterate()));
+    WAIT(PanelSlide().Iterate());
 }
 
 Routine LanguagePopup::Hide() {
@@ -62,6 +64,7 @@ void LanguagePopup::OnStart() {
     for (const auto* item : Object().GetComponentsInChildren<LanguageItem>(Inactive::Include)) {
         _languageToIconMap[item->Language] = item->Icon->Picture;
     }
+    SetShown(_isOpen);
     _isInitialized = true;
 }
 
@@ -85,7 +88,6 @@ foundation::TweenIterator<> LanguagePopup::Dimming() {
 void LanguagePopup::SetShown(bool isShown) {
     PanelTransform->Object().SetActive(isShown);
     BlockerButton->Object().SetActive(isShown);
-    Object().SetActive(isShown);
 }
 
 } // namespace ovelin::campaign

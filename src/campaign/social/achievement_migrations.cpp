@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "campaign/menu/chapters/chapter_selection_screen.h"
 #include "engine/scene/world.h"
 
 namespace ovelin::campaign {
@@ -52,6 +53,9 @@ void AchievementsToLevelsMigration::Migrate() {
         if (const auto chapter = _campaign->TryGetChapter(number)) {
             Restore(number, chapter->GetLevels());
         }
+    }
+    if (auto* menu = World::Current().GetScenes().FindComponent<ChapterSelectionScreen>()) {
+        menu->InvalidateLevels();
     }
 }
 

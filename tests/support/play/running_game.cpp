@@ -7,6 +7,7 @@
 #include "app/game.h"
 #include "app/root.h"
 #include "campaign/loading/scene_loader.h"
+#include "campaign/menu/level_goal_data_repository.h"
 #include "campaign/progress/campaign.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/canvas.h"
@@ -25,6 +26,10 @@ TestGameSettings GameSettingsOf(const PlaySettings& settings) {
                                            campaign::SceneLoader::MainMenuScene};
         scenes.insert(scenes.end(), settings.Levels->begin(), settings.Levels->end());
         game.ExtraAssets["SceneList.json"] = ToJson(scenes);
+        for (const std::string& path : *settings.Levels) {
+            const std::string key = campaign::LevelKeyOf(*campaign::LevelData::StandAlone(path));
+            game.ExtraAssets.try_emplace(key + ".json", "{}");
+        }
     }
     return game;
 }

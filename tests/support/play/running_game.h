@@ -17,7 +17,8 @@ struct PlaySettings {
     TestWorld::Files ExtraAssets;
     /// Give two games one folder to play a restart.
     std::optional<std::filesystem::path> DataFolder;
-    /// The campaign's level scenes, in place of the game's own.
+    /// The campaign's level scenes, in place of the game's own. Each gets a plain goal record,
+    /// unless there is one at the top of `ExtraAssets`.
     std::optional<std::vector<std::string>> Levels;
     /// Stored as the choice of the player unless there is one. Without any, the `Device` decides.
     std::optional<std::string> Language = "English";
