@@ -3,11 +3,21 @@
 #include <string>
 
 #include "campaign/loading/scene_loader.h"
+#include "campaign/options/options_popup.h"
 #include "campaign/progress/campaign_interface.h"
 #include "engine/scene/world.h"
 #include "engine/ui/widgets/button.h"
 
 namespace ovelin::match {
+namespace {
+
+void ShowCredits() {
+    const Scenes& scenes = World::Current().GetScenes();
+    auto* options = scenes.FindComponent<campaign::OptionsPopup>(Inactive::Include);
+    if (options) options->ShowCredits();
+}
+
+} // namespace
 
 void HardLevelsCompletedMenuView::Initialize(int chapterNumber, bool moreLevels) const {
     for (const auto& chapter : ChaptersTransform->Children()) {
@@ -38,7 +48,7 @@ void HardLevelsCompletedMenu::AttachToView() {
     _campaign->LastPlayedLevelInSession = nullptr;
     View->Initialize(_levelData->ChapterNumber(), !_campaign->IsAllLevelsCompleted());
     BindClick(*View->ToMainMenuButton, [this] { _sceneLoader->LoadLab(true); });
-    BindClick(*View->ToCredits, [this] { _sceneLoader->LoadLab(true); });
+    BindClick(*View->ToCredits, [this] { _sceneLoader->LoadLab(true, ShowCredits); });
 }
 
 } // namespace ovelin::match
