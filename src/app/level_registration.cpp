@@ -1,12 +1,12 @@
 #include "app/level_registration.h"
 
 #include "app/common_registration.h"
+#include "app/lesson_registration.h"
 #include "app/match_registration.h"
 #include "board/touch/highlighted_actions.h"
 #include "board/touch/sp_socket_touch_blocker.h"
 #include "board/touch/train_socket_touch_blocker.h"
 #include "match/hints/hint_state.h"
-#include "match/lesson.h"
 #include "match/level.h"
 #include "match/level_counters.h"
 #include "match/match.h"
@@ -61,7 +61,7 @@ void RegisterMatchFactory(ContainerBuilder& builder, MatchType matchType) {
             [matchType, home = Share(scope)](const MatchStartParameter& parameter) {
                 return ResolveInNewScope<Match>(*home, [&](ContainerBuilder& inMatch) {
                     inMatch.RegisterInstance(std::make_shared<MatchStartParameter>(parameter));
-                    inMatch.Register<NoLesson, ILesson>().SingleInstance();
+                    LessonRegistration::RegisterLesson(inMatch);
                     MatchRegistration::RegisterMatch(inMatch, matchType);
                     RegisterTouchFilters(inMatch);
                 });

@@ -13,11 +13,4 @@ public:
     virtual bool IsPerforming() const = 0;
 };
 
-/// For a match that teaches nothing.
-class NoLesson final : public ILesson {
-public:
-    void Start() override {}
-    bool IsPerforming() const override { return false; }
-};
-
 } // namespace ovelin::match

@@ -73,6 +73,12 @@ void DialogBubble::DialogRef::ChangeText(std::string text) const {
     if (_dialogBubble) _dialogBubble->StartTyping(std::move(text));
 }
 
+void DialogBubble::DialogRef::Follow(std::function<Aim()> aim) const {
+    if (!_dialogBubble) return;
+    _dialogBubble->_aim = aim();
+    _dialogBubble->_findAim = std::move(aim);
+}
+
 void DialogBubble::Close() {
     if (std::exchange(_isClosing, true)) return;
     // No routine runs on an inactive object, and nobody would see it fade.
@@ -143,6 +149,7 @@ void DialogBubble::OnFrame() {
         if (_textTyping) _abortTyping = true;
         else TryClose(input.PointerPosition());
     }
+    FollowAim();
     Glide();
     for (Tip& tip : _tips) tip.Update(DeltaTime());
 }
@@ -150,6 +157,16 @@ void DialogBubble::OnFrame() {
 Vec2 DialogBubble::TargetPlace() const {
     const Vec2 shift = ShiftOf(Alignment, Cloud->GetRect().Size());
     return TargetCanvasPosition - shift - NormalizedOrZero(shift) * Margin;
+}
+
+void DialogBubble::FollowAim() {
+    if (!_findAim || _isClosing) return;
+    Aim aim = _findAim();
+    if (aim == _aim) return;
+    _aim = std::move(aim);
+    TargetCanvasPosition = _aim.CanvasPosition;
+    for (std::size_t i = 0; i < _tips.size(); ++i)
+        _tips[i].SetTargetPositionOnScreen(_aim.TipScreenPositions.at(i));
 }
 
 void DialogBubble::Glide() {

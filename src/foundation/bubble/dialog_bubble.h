@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,14 @@ public:
     using AnchorPoint = foundation::AnchorPoint;
     using Tip = BubbleTip;
 
+    /// Where its target and the points of its tips are.
+    struct Aim {
+        Vec2 CanvasPosition{0};
+        std::vector<Vec2> TipScreenPositions;
+
+        bool operator==(const Aim&) const = default;
+    };
+
     /// Stands for a bubble, also after it is gone.
     class DialogRef {
     public:
@@ -30,6 +39,9 @@ public:
         void Close() const;
         /// Types another text in place of the one that is shown.
         void ChangeText(std::string text) const;
+        /// Has it ask for its aim in every frame until it closes, so that it stays with what it
+        /// points at when the window changes size.
+        void Follow(std::function<Aim()> aim) const;
 
     private:
         Handle<DialogBubble> _dialogBubble;
@@ -79,6 +91,7 @@ private:
     void OnFrame() override;
 
     Vec2 TargetPlace() const;
+    void FollowAim();
     void Glide();
     void TryClose(Vec2 tap);
     void FadeIn();
@@ -86,6 +99,8 @@ private:
     void StartFades(float alpha, float cloudDuration, float tipsDuration);
 
     std::deque<Tip> _tips;
+    std::function<Aim()> _findAim;
+    Aim _aim;
     Vec2 _cloudVelocity{0};
     Vec2 _leastTextSize{0};
     RoutineHandle _typing;

@@ -87,6 +87,8 @@ TEST_F(GameRigs, HaveEverythingThatTheGamePlays) {
          Directions("division ", "") + Names{"recovery", "increase", "top", "disappear"},
          {}},
         {"SocketEye", Counters(1, 9) + Names{"appear", "disappear"}, {"green", "red"}},
+        {"Hand", {"appear", "tap", "disappear"}, {}},
+        {"ThumbUp", {"thumb up"}, {}},
         {"HintLamp",
          {"wavering", "light up wire", "light up", "ready", "turn off", "get active",
           "get inactive", "+undo", "-undo"},

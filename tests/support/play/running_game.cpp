@@ -57,13 +57,14 @@ void RunningGame::FinishLoading() {
     StepUntil([loader = Resolve<campaign::SceneLoader>()] { return !loader->IsLoading(); });
 }
 
-void RunningGame::OpenLevel(const std::string& scenePath) {
+void RunningGame::OpenLevel(const std::string& scenePath,
+                            const campaign::MatchStartParameter& parameter) {
     FinishLoading();
     const auto chapter = Resolve<campaign::ICampaign>()->TryGetChapter(
         campaign::Campaign::GetChapterNumber(scenePath));
     const auto level = chapter ? (*chapter)[scenePath] : nullptr;
     if (!level) throw std::invalid_argument(scenePath + " is not in the campaign");
-    Resolve<campaign::SceneLoader>()->LoadLevel(nullptr, level, {});
+    Resolve<campaign::SceneLoader>()->LoadLevel(nullptr, level, parameter);
     FinishLoading();
 }
 

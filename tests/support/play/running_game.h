@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "campaign/loading/match_start_parameter.h"
 #include "engine/container/container_builder.h"
 #include "support/game/test_game.h"
 
@@ -32,6 +33,9 @@ struct PlaySettings {
 /// apart: "Close", or "Options/Panel/Close".
 class RunningGame : public TestGame {
 public:
+    static constexpr campaign::MatchStartParameter WithoutLesson{
+        std::nullopt, campaign::MatchStartReason::AutoRestart};
+
     explicit RunningGame(const PlaySettings& settings = {});
 
     /// A service of the application's scope, from the first frame on.
@@ -42,8 +46,10 @@ public:
 
     /// Steps until the start-up, or the change of scene that is under way, is over.
     void FinishLoading();
-    /// Goes to a level of the campaign as the start button would, but even when it is locked.
-    void OpenLevel(const std::string& scenePath);
+    /// Goes to a level of the campaign, even when it is locked. With `{}` it starts as from the
+    /// start button, with its lesson or the description of its goal.
+    void OpenLevel(const std::string& scenePath,
+                   const campaign::MatchStartParameter& parameter = WithoutLesson);
     /// The path of the scene on top of the title.
     std::string LoadedScene();
 

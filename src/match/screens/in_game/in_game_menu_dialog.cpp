@@ -1,16 +1,13 @@
 #include "match/screens/in_game/in_game_menu_dialog.h"
 
 #include "engine/core/error.h"
-#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "foundation/bubble/bubble_voice.h"
 #include "foundation/bubble/dialog_bubble_extensions.h"
-#include "foundation/sounds/ovelin_sounds.h"
 
 namespace ovelin::match {
 namespace {
 
-constexpr float MinVoicePitch = 1.5f;
-constexpr float MaxVoicePitch = 1.8f;
 constexpr float SecondsBetweenLooks = 0.5f;
 constexpr float SecondsAfterClosing = 0.1f;
 
@@ -19,6 +16,15 @@ T Single(const std::vector<T>& items) {
     if (items.size() != 1)
         throw InvalidOperationError("A menu dialog points at exactly one member");
     return items.front();
+}
+
+foundation::DialogBubble::Aim AimAt(const InGameMenuView& view,
+                                    const InGameMenuDialog::Settings& settings) {
+    const Canvas& canvas = view.GetCanvas();
+    const auto toScreen = [&canvas](Vec2 point) { return canvas.WorldToScreenPoint({point, 0}); };
+    const Vec2 member = Single(view.GetAnchoredPositions(settings.Member));
+    const Vec2 target = settings.Position.value_or(member);
+    return {ScreenToLocal(canvas.Object(), toScreen(target)), {toScreen(member)}};
 }
 
 } // namespace
@@ -31,12 +37,11 @@ InGameMenuDialog::InGameMenuDialog(Settings settings,
       _localization(std::move(localization)) {}
 
 Routine InGameMenuDialog::Execute() {
-    const auto* view = World::Current().GetScenes().FindComponent<InGameMenuView>();
-    if (!view) throw InvalidOperationError("A menu dialog needs the in-game menu");
-    const Handle canvas(view->Object().RequireComponent<Canvas>());
+    const InGameMenuView& view = InGameMenuView::Require();
+    const Handle canvas(view.GetCanvas());
     Handle<Button> button;
-    if (_settings.WaitForClick) button = Single(view->GetButtons(_settings.Member));
-    Show(*view, *canvas);
+    if (_settings.WaitForClick) button = Single(view.GetButtons(_settings.Member));
+    Show(view);
 
     if (!button) {
         while (_dialogRef && !_dialogRef->IsClosed()) WAIT(NextFrame());
@@ -56,21 +61,22 @@ void InGameMenuDialog::Close() {
     _dialogRef.reset();
 }
 
-void InGameMenuDialog::Show(const InGameMenuView& view, Canvas& canvas) {
-    const auto toScreen = [&canvas](Vec2 point) { return canvas.WorldToScreenPoint({point, 0}); };
-    const Vec2 member = Single(view.GetAnchoredPositions(_settings.Member));
-    const Vec2 target = _settings.Position.value_or(member);
+void InGameMenuDialog::Show(const InGameMenuView& view) {
+    const auto findAim = [&view, settings = _settings] { return AimAt(view, settings); };
+    const foundation::DialogBubble::Aim aim = findAim();
+    const foundation::BubbleVoice voice = foundation::RandomVoice(*_sounds);
 
     _dialogRef = foundation::DialogBubbleExtensions::ShowLocalizedDialog(
-        canvas, *_localization, _settings.Text,
-        {.CanvasPosition = ScreenToLocal(canvas.Object(), toScreen(target)),
+        view.GetCanvas(), *_localization, _settings.Text,
+        {.CanvasPosition = aim.CanvasPosition,
          .Alignment = _settings.AnchorPoint,
          .Margin = _settings.Margin,
          .TipMargin = _settings.TipMargin,
-         .SoundName = _sounds->GetRandomItemName("Voices"),
-         .Pitch = SharedRandom().Range(MinVoicePitch, MaxVoicePitch),
+         .SoundName = voice.SoundName,
+         .Pitch = voice.Pitch,
          .CanBeClosed = !_settings.WaitForClick,
-         .TipScreenPositions = {toScreen(member)}});
+         .TipScreenPositions = aim.TipScreenPositions});
+    _dialogRef->Follow(findAim);
 }
 
 Routine InGameMenuDialog::WaitForClick(Handle<Button> button) {

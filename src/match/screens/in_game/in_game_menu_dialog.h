@@ -38,7 +38,7 @@ public:
     void Close();
 
 private:
-    void Show(const InGameMenuView& view, Canvas& canvas);
+    void Show(const InGameMenuView& view);
     Routine WaitForClick(Handle<Button> button);
 
     Settings _settings;

@@ -4,10 +4,21 @@
 #include <numeric>
 #include <utility>
 
-#include "engine/scene/scene_object.h"
+#include "engine/core/error.h"
+#include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 
 namespace ovelin::match {
+
+InGameMenuView& InGameMenuView::Require() {
+    auto* view = World::Current().GetScenes().FindComponent<InGameMenuView>();
+    if (!view) throw InvalidOperationError("The in-game menu is not there");
+    return *view;
+}
+
+Canvas& InGameMenuView::GetCanvas() const {
+    return Object().RequireComponent<Canvas>();
+}
 
 void InGameMenuView::SetVisibility(MemberType members, bool isVisible) const {
     for (SceneObject* object : GetObjects(members)) object->SetActive(isVisible);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ui/canvas.h"
 #include "match/screens/countdown/remaining_moves_view.h"
 #include "match/screens/in_game/hint_lamp.h"
 #include "match/screens/in_game/mode_button.h"
@@ -25,6 +26,10 @@ public:
     Handle<Button> UndoMoveButton;
     Handle<match::ModeButton> ModeButton;
 
+    /// The one in the scene. Throws `InvalidOperationError` while the match shows none.
+    static InGameMenuView& Require();
+
+    Canvas& GetCanvas() const;
     match::RemainingMovesView& RemainingMovesView() const override { return *_remainingMovesView; }
 
     void SetVisibility(MemberType members, bool isVisible) const;
