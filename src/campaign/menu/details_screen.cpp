@@ -1,5 +1,6 @@
 #include "campaign/menu/details_screen.h"
 
+#include "campaign/menu/moves_strip.h"
 #include "foundation/helpers/object_helpers.h"
 #include "foundation/helpers/scene_object_creation.h"
 

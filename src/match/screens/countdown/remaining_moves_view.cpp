@@ -15,6 +15,12 @@ UiBullet& RemainingMovesView::CreateBullet(rules::CellType cellType) const {
     return bullet.RequireComponent<UiBullet>();
 }
 
+void RemainingMovesView::AddBullet(rules::CellType cellType, bool isHint) {
+    const UiBullet& bullet = CreateBullet(cellType);
+    if (isHint) bullet.MakeHint();
+    else bullet.MakeActive();
+}
+
 void RemainingMovesView::Fields(FieldList& fields) {
     fields.Add("Good", _good)
         .Add("Bad", _bad)

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "campaign/menu/moves_strip.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 #include "rules/level/level_enums.h"
@@ -15,7 +16,7 @@ namespace ovelin::match {
 class UiBullet;
 
 /// The strip that holds the countdown's bullets. It shrinks when they are too many for `MaxWidth`.
-class RemainingMovesView final : public Component {
+class RemainingMovesView final : public Component, public campaign::IMovesStrip {
 public:
     /// Behind the strip; inactive but for the moment when the rounds have run out.
     Handle<Image> LooseHighlightImage;
@@ -25,6 +26,7 @@ public:
 
     /// Adds a bullet at the end. Throws `ArgumentOutOfRangeError` for what is no cell type.
     UiBullet& CreateBullet(rules::CellType cellType) const;
+    void AddBullet(rules::CellType cellType, bool isHint) override;
 
     void Fields(FieldList& fields) override;
 
