@@ -57,6 +57,7 @@ Routine GameActionHistory::UndoOneAction() {
     GameField& live = _game->Field();
     WAIT(foundation::MultipleEnumerators::WhenAll(RestoreResidents(live, snapshot->Field())));
     RestoreTurn(live, snapshot->Field());
+    Restored.Raise();
 }
 
 } // namespace ovelin::rules

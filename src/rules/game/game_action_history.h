@@ -31,6 +31,9 @@ public:
     GameActionHistory(IGame& game, PlayerDataProvider players,
                       std::shared_ptr<IUndoListener> listener);
 
+    /// After each snapshot that has been brought back.
+    Event<> Restored;
+
     /// Drops the snapshots, which ends a running undo after its current step.
     void Dispose() override { _gameStates.clear(); }
 

@@ -7,11 +7,16 @@
 #include "foundation/helpers/object_helpers.h"
 #include "foundation/helpers/scene_object_creation.h"
 #include "foundation/screens/button_on_click_adder.h"
+#include "match/hints/hinter.h"
 #include "match/screens/abilities/ability_button.h"
 #include "match/screens/abilities/inventory_block.h"
-#include "rules/game/game.h"
+#include "rules/game/game_action_history.h"
 
 namespace ovelin::match {
+
+bool InventoryContext::IsBoardChanging() const {
+    return AnimationLock->IsTaken() || History->IsUndoing() || Hinter->IsHinting();
+}
 
 bool InventoryContext::Disabled() const {
     return !Player->IsLocal() || Player->Inventory().Disabled();
@@ -45,7 +50,7 @@ const rules::InventorySlot& InventorySlotView::Slot() const {
 }
 
 void InventorySlotView::OnUseButtonUp() {
-    if (_context.AnimationLock->IsTaken() || _context.Game->IsOver()) return;
+    if (_context.IsBoardChanging() || _context.Game->IsOver()) return;
     foundation::StartCoroutineGlobal(UseAbility());
 }
 

@@ -19,6 +19,7 @@ class EnumeratorLock;
 }
 
 namespace ovelin::rules {
+class GameActionHistory;
 class IGame;
 class InventorySlot;
 class Player;
@@ -27,6 +28,7 @@ class Player;
 namespace ovelin::match {
 
 class AbilityButton;
+class Hinter;
 struct InventoryBlock;
 
 /// What all the buttons of one ability bar work with.
@@ -37,7 +39,11 @@ struct InventoryContext {
     std::shared_ptr<board::SpSocketTouchHandler> SocketTouchHandler;
     std::shared_ptr<foundation::EnumeratorLock> AnimationLock;
     std::shared_ptr<InventoryBlock> Block;
+    std::shared_ptr<rules::GameActionHistory> History;
+    std::shared_ptr<match::Hinter> Hinter;
 
+    /// Whether the board is about to change, so that sockets offered now might be taken by then.
+    bool IsBoardChanging() const;
     /// Whether no ability may be used, whatever its slot says.
     bool Disabled() const;
 };

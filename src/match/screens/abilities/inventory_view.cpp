@@ -26,9 +26,16 @@ InventoryView::InventoryView(const rules::Player& player, SceneObject& parent,
                              const std::shared_ptr<board::ISocketTouchHandler>& socketTouchHandler,
                              std::shared_ptr<foundation::EnumeratorLock> animationLock,
                              std::shared_ptr<InventoryBlock> inventoryBlock,
-                             std::shared_ptr<rules::IGame> game)
-    : _context{&player, std::move(game), AsSinglePlayer(socketTouchHandler),
-               std::move(animationLock), std::move(inventoryBlock)},
+                             std::shared_ptr<rules::IGame> game,
+                             std::shared_ptr<rules::GameActionHistory> history,
+                             std::shared_ptr<Hinter> hinter)
+    : _context{&player,
+               std::move(game),
+               AsSinglePlayer(socketTouchHandler),
+               std::move(animationLock),
+               std::move(inventoryBlock),
+               std::move(history),
+               std::move(hinter)},
       _abilitiesPlaceholder(parent) {
     Redraw();
     _invalidation = player.Inventory().Invalidated.Subscribe([this] { Redraw(); });

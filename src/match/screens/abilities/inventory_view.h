@@ -20,7 +20,9 @@ public:
                   const std::shared_ptr<board::ISocketTouchHandler>& socketTouchHandler,
                   std::shared_ptr<foundation::EnumeratorLock> animationLock,
                   std::shared_ptr<InventoryBlock> inventoryBlock,
-                  std::shared_ptr<rules::IGame> game);
+                  std::shared_ptr<rules::IGame> game,
+                  std::shared_ptr<rules::GameActionHistory> history,
+                  std::shared_ptr<Hinter> hinter);
     ~InventoryView() override { _invalidation->Dispose(); }
 
     /// Whether the player is not at this device, or the inventory is closed for this turn.

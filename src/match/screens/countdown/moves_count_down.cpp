@@ -12,6 +12,7 @@
 #include "match/screens/countdown/remaining_moves_view.h"
 #include "match/screens/countdown/ui_bullet.h"
 #include "rules/field/rounds_counter.h"
+#include "rules/game/game_action_history.h"
 #include "rules/game/game_events.h"
 #include "rules/players/player_chain.h"
 
@@ -48,6 +49,7 @@ MovesCountDown::MovesCountDown(const std::shared_ptr<IMatchProcessView>& matchPr
                                const std::shared_ptr<MatchRoot>& matchRoot,
                                std::shared_ptr<rules::PlayerChain> playerChain,
                                const std::shared_ptr<rules::GameEvents>& gameEvents,
+                               const std::shared_ptr<rules::GameActionHistory>& history,
                                std::shared_ptr<HintState> hintState)
     : _remainingMovesView(matchProcessView->RemainingMovesView()),
       _roundCounter(std::move(roundCounter)),
@@ -70,6 +72,8 @@ MovesCountDown::MovesCountDown(const std::shared_ptr<IMatchProcessView>& matchPr
     }));
     _lifetime.Add(
         _roundCounter->RoundChanged().Subscribe([this](const auto&) { InvalidateBullets(); }));
+    // An undo in a puzzle may go back an action without leaving the round.
+    _lifetime.Add(history->Restored.Subscribe([this] { InvalidateBullets(); }));
 }
 
 void MovesCountDown::TryHighlightAsLoose() {

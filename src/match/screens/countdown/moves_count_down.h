@@ -10,6 +10,7 @@
 #include "rules/level/level_enums.h"
 
 namespace ovelin::rules {
+class GameActionHistory;
 class GameEvents;
 class IRoundsCounter;
 class PlayerChain;
@@ -33,6 +34,7 @@ public:
                    const std::shared_ptr<MatchRoot>& matchRoot,
                    std::shared_ptr<rules::PlayerChain> playerChain,
                    const std::shared_ptr<rules::GameEvents>& gameEvents,
+                   const std::shared_ptr<rules::GameActionHistory>& history,
                    std::shared_ptr<HintState> hintState);
     ~MovesCountDown() override { _lifetime.Dispose(); }
 

@@ -103,13 +103,12 @@ void InGameMenu::AttachToView() {
     AttachLamp();
     View->ModeButton->Invalidate(_matchRoot->GameGoal(), _levelData->IsHard());
 
-    const auto isBoardBusy = [this] { return IsBoardBusy(); };
-    const auto hasNothingToUndo = [this] { return !_history->CanUndoAction(); };
-    BindClick(*View->SocketHintButton->Button, std::bind_front(&InGameMenu::Hint, this), {},
-              isBoardBusy);
-    BindClick(*View->UndoMoveButton, std::bind_front(&InGameMenu::UndoAction, this),
-              hasNothingToUndo, isBoardBusy);
-    BindClick(*View->ModeButton->Button, [this] { ShowModeInstructions(); });
+    const auto member = [this](auto function) { return std::bind_front(function, this); };
+    BindClick(*View->SocketHintButton->Button, member(&InGameMenu::Hint), {},
+              member(&InGameMenu::HintDisabled));
+    BindClick(*View->UndoMoveButton, member(&InGameMenu::UndoAction),
+              member(&InGameMenu::NeedDisableUndo), member(&InGameMenu::NeedSwallowUndo));
+    BindClick(*View->ModeButton->Button, member(&InGameMenu::ShowModeInstructions));
 }
 
 void InGameMenu::AttachPauseButton() {
@@ -137,9 +136,13 @@ void InGameMenu::AttachLamp() {
     InvalidateHintsIsEnabled();
 }
 
-bool InGameMenu::IsBoardBusy() const {
+bool InGameMenu::HintDisabled() const {
     return _animationLock->IsTaken() || _game->IsOver() || _history->IsUndoing() ||
            _hinter->IsHinting() || !_playerChain->Current().IsLocal();
+}
+
+bool InGameMenu::NeedDisableUndo() const {
+    return !_history->CanUndoAction();
 }
 
 void InGameMenu::Hint() {

@@ -75,8 +75,11 @@ private:
     void AttachLamp();
     HintLamp& Lamp() const { return *View->SocketHintButton->HintLamp; }
 
-    /// Whether the board is in other hands than the player's just now.
-    bool IsBoardBusy() const;
+    /// Whether the game is over, or the board in other hands than the player's just now.
+    bool HintDisabled() const;
+    bool NeedDisableUndo() const;
+    bool NeedSwallowUndo() const { return HintDisabled() || NeedDisableUndo(); }
+
     void Hint();
     void UndoAction();
     Routine UndoActionAsync();
