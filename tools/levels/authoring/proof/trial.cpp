@@ -6,6 +6,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/random.h"
+#include "match/game_over/verdict.h"
 #include "match/setup/viewless_game.h"
 #include "rules/strategies/game_strategy.h"
 
@@ -84,12 +85,7 @@ void Trial::Reply(IGame& game, Line& line) {
 }
 
 bool Trial::IsWon(const IGame& game) const {
-    if (!game.IsOver()) return false;
-
-    const Player* winner = _setup.Strategy->GetWinner(game.Field());
-    const auto cells = std::ssize(game.Field().GetPlayerBasicCells(Player::LeadingId));
-    return (winner && winner->Id() == Player::LeadingId) ||
-           (_level.GameGoal == GameGoal::GetScore && cells >= _level.CellsCountToGet);
+    return game.IsOver() && match::IsWon(game.Field(), *_setup.Strategy, _level);
 }
 
 float Trial::Rank(const IGame& game) const {

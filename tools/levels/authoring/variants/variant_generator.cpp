@@ -153,9 +153,14 @@ std::string VariantGenerator::Judge(const std::vector<Spot>& spots) {
 
     LevelVariant variant = level.SelectedVariant;
     variant.Data = VariantLoader(_draft.GetScenes()).CreateVariantData();
-    variant.Info = fmt::format("{} moves{}, {} endings, luck {}/{}: {}", solution.Hints.Moves,
-                               solution.IsProvenShortest ? "" : " (not proven shortest)",
-                               solution.Endings, luckyWins, tries, Describe(solution.Hints.Record));
+    const std::string endings =
+        _options.InfinityRounds
+            ? ""
+            : fmt::format("{}, {} endings",
+                          solution.IsProvenShortest ? "" : " (not proven shortest)",
+                          solution.Endings);
+    variant.Info = fmt::format("{} moves{}, luck {}/{}: {}", solution.Hints.Moves, endings,
+                               luckyWins, tries, Describe(solution.Hints.Record));
     _candidates.push_back({std::move(variant), solution.Hints.Moves, solution.Endings});
     std::ranges::stable_sort(_candidates, {}, [this](const Candidate& candidate) {
         return std::pair(_options.InfinityRounds ? candidate.Moves : -candidate.Moves,
