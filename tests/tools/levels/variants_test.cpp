@@ -141,5 +141,25 @@ TEST(VariantGenerator, KeepsOnlyBoardsOfTheLengthThatIsAskedFor) {
     EXPECT_THAT(sketch.Level.Marks(), ElementsAre("P", "", "", "", "Z", "", "", ""));
 }
 
+TEST(VariantGenerator, TurnsDownWhatLacksARequirement) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"require: cells=2", "good"},
+        {"require: cells=3-4", "other cells"},
+        {"require: player-ahead", "other cells"},
+        {"require: enemy-ahead", "other cells"},
+        {"require: Player=1 Enemy=1", "good"},
+        {"require: Enemy=2", "other cells"},
+        {"require: enemy-move", "no enemy move"},
+        {"require: empty-inventory\nability: bomb count=2 lifetime=1", "abilities left"},
+        {"ability: freeze", "idle parts"},
+    };
+    for (const auto& [lines, outcome] : cases) {
+        SketchedLevel sketch(lines + "\nluck: 1\nplace: 1 Z in 1\nboard:\n P   .   .   .   .   1");
+        VariantGenerator generator(sketch.Level, /*variantsLimit=*/1, /*seed=*/1, /*width=*/100);
+        generator.Step();
+        EXPECT_THAT(generator.Tally(), ElementsAre(testing::Key(outcome))) << lines;
+    }
+}
+
 } // namespace
 } // namespace ovelin::levels

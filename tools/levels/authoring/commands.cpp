@@ -145,7 +145,8 @@ std::string Commands::BuildOne(const LevelName& name) const {
 
     std::string remarks;
     if (sketch.Level.GameMode != GameMode::Train) {
-        const SolverSettings settings{sketch.Moves.From, sketch.Moves.To, sketch.Spare, Width};
+        const SolverSettings settings{sketch.Options.MinMoves, sketch.Options.MaxMoves,
+                                      sketch.Spare, Width};
         const Solution solution = Solve(draft.Level(), settings);
         if (!solution.Problem.empty()) throw DataError(solution.Problem);
         remarks = Remarks(draft.Level(), solution, settings);

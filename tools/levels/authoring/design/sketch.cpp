@@ -76,6 +76,34 @@ Sketch::Placement ReadPlacement(const Words& words) {
     return {words[1], ReadRange(words[0]), hasZones ? words[3] : ""};
 }
 
+void ReadMoves(GeneratorOptions& options, const std::string& text) {
+    const IntRange moves = ReadRange(text);
+    options.MinMoves = std::max(1, std::min(moves.From, moves.To));
+    options.MaxMoves = std::max(moves.From, moves.To);
+}
+
+void ReadRequirements(GeneratorOptions& options, const Words& words) {
+    for (const std::string& word : words) {
+        const std::size_t equals = word.find('=');
+        if (word == "player-ahead") {
+            options.Direction = ScanDirection::TargetPlayerAdvantage;
+        } else if (word == "enemy-ahead") {
+            options.Direction = ScanDirection::EnemyAdvantage;
+        } else if (word == "enemy-move") {
+            options.NeedEnemyMove = true;
+        } else if (word == "empty-inventory") {
+            options.InventoryShouldBeEmpty = true;
+        } else if (word.starts_with("cells=")) {
+            options.NumberOfCellsRange = ReadRange(word.substr(equals + 1));
+        } else if (equals != std::string::npos) {
+            options.Mode = SeekMode::FixedCellsCount;
+            options.PlayersCellsCount[word.substr(0, equals)] = ReadNumber(word.substr(equals + 1));
+        } else {
+            throw DataError(fmt::format("\"{}\" cannot be required", word));
+        }
+    }
+}
+
 class SketchReader {
 public:
     void ReadLine(const std::string& line) {
@@ -124,7 +152,8 @@ private:
         else if (name == "turn") _sketch.Turn = ReadDecimal(value);
         else if (name == "bend") _sketch.Bend = ReadDecimal(value);
         else if (name == "place") _sketch.Placements.push_back(ReadPlacement(words));
-        else if (name == "moves") _sketch.Moves = ReadRange(value);
+        else if (name == "moves") ReadMoves(_sketch.Options, value);
+        else if (name == "require") ReadRequirements(_sketch.Options, words);
         else if (name == "luck") _sketch.Luck = ReadNumber(value);
         else if (name != "board" && name != "points" && name != "ids")
             throw DataError(fmt::format("there is no setting \"{}\"", name));
@@ -207,7 +236,8 @@ std::string Sketch::BoardWith(const std::vector<std::string>& marks) const {
 std::string Sketch::TextWith(const std::vector<std::string>& marks) const {
     std::string text;
     for (const std::string& line : LinesWith(*this, marks)) {
-        if (!line.starts_with("place:") && !line.starts_with("luck:")) text += line + '\n';
+        const std::string name = line.substr(0, line.find(':'));
+        if (name != "place" && name != "luck" && name != "require") text += line + '\n';
     }
     return text;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "levels/authoring/variants/int_range.h"
+#include "levels/authoring/variants/generator_options.h"
 #include "rules/level/level_variant.h"
 
 namespace ovelin::levels {
@@ -57,7 +57,8 @@ struct Sketch {
     float Bend = 0;
 
     std::vector<Placement> Placements;
-    IntRange Moves{1, 9};
+    /// What the sketch says of its variants. The numbers of moves also hold for the level itself.
+    GeneratorOptions Options{.MaxMoves = 9, .MinMoves = 1, .NumberOfCellsRange = {1, 99}};
     /// Random play may win one in so many tries, at most.
     int Luck = 20;
 

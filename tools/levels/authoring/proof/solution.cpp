@@ -148,7 +148,11 @@ std::vector<std::string> FindIdleParts(MatchRoot& level, const Solution& solutio
     for (PlayerData& player : level.SelectedVariant.PlayerDatas) {
         for (InventorySlotData& slot : player.InventorySlots) {
             const int count = std::exchange(slot.ItemsCount, 0);
-            if (isUnchanged()) idle.push_back("ability of " + player.Name);
+            // A win may spend an ability to no purpose, so any other of its length counts.
+            const bool isSpare = player.PlayerType == PlayerType::Human &&
+                                 level.NeedLimitRounds() &&
+                                 !Search(level, solution.Moves, settings).Lines.empty();
+            if (isSpare || isUnchanged()) idle.push_back("ability of " + player.Name);
             slot.ItemsCount = count;
         }
     }

@@ -33,7 +33,7 @@ struct Solution {
 Solution Solve(match::MatchRoot& level, const SolverSettings& settings);
 
 /// Names each bomb, jelly, frozen socket, teleport group and ability of a solved level without
-/// which the same moves would still be its shortest win.
+/// which the same moves would still be its shortest win, or which the person need not use.
 std::vector<std::string> FindIdleParts(match::MatchRoot& level, const Solution& solution,
                                        const SolverSettings& settings);
 

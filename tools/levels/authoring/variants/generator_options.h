@@ -35,7 +35,7 @@ struct GeneratorOptions {
     ScanDirection Direction = ScanDirection::All;
     /// The win must use up the player's abilities.
     bool InventoryShouldBeEmpty = false;
-    /// A win of any length will do.
+    /// The level gets no limit, so there is no shortest win to prove.
     bool InfinityRounds = false;
     int MaxMoves = 0;
     int MinMoves = 0;

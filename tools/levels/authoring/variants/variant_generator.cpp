@@ -21,18 +21,15 @@ constexpr float FreshShare = 0.3f;
 constexpr int LeadsCompared = 4;
 
 GeneratorOptions OptionsOf(const Sketch& sketch, int variantsLimit) {
-    GeneratorOptions options{
-        .AdditionalCellsSettings = AdditionalCellsSettings(),
-        .InfinityRounds = sketch.Level.GameGoal == GameGoal::GetScore,
-        .MaxMoves = sketch.Moves.To,
-        .MinMoves = sketch.Moves.From,
-        .TargetPlayerName = "Player",
-        .VariantsLimit = variantsLimit,
-    };
+    GeneratorOptions options = sketch.Options;
+    options.InfinityRounds = sketch.Level.GameGoal == GameGoal::GetScore;
+    options.TargetPlayerName = sketch.Level.GameMode == GameMode::Puzzle ? "Blue" : "Player";
+    options.VariantsLimit = variantsLimit;
+
+    AdditionalCellsSettings& additions = options.AdditionalCellsSettings.emplace();
     for (const Sketch::Placement& placement : sketch.Placements) {
         const PrototypeBuilder mark = ReadMarks(placement.Mark).front();
-        PrototypeBuilder& builder =
-            options.AdditionalCellsSettings->AddPrototypeBuilder(mark.Name(), mark.Type());
+        PrototypeBuilder& builder = additions.AddPrototypeBuilder(mark.Name(), mark.Type());
         builder = mark;
         builder.Count = placement.Count;
     }
@@ -49,6 +46,37 @@ bool HasRoom(const SceneObject& socket, const PrototypeBuilder& builder) {
     return !socket.GetComponent<SocketToOccupy>() && !socket.GetComponent<SocketHole>() &&
            !socket.GetComponent<SocketWithTeleport>() &&
            !socket.GetComponent<SocketWithBombResistantBlock>();
+}
+
+bool HasWantedCells(const GeneratorOptions& options, const LevelVariant& level,
+                    const GameField& start) {
+    std::map<std::string, int> counts;
+    int total = 0;
+    for (const PlayerData& player : level.PlayerDatas)
+        total += counts[player.Name] =
+            static_cast<int>(start.GetPlayerBasicCells(player.Id).size());
+
+    if (options.Mode == SeekMode::FixedCellsCount) {
+        return std::ranges::all_of(options.PlayersCellsCount, [&](const auto& wanted) {
+            return counts[wanted.first] == wanted.second;
+        });
+    }
+    const int lead = 2 * counts[options.TargetPlayerName] - total;
+    if (options.Direction == ScanDirection::TargetPlayerAdvantage && lead <= 0) return false;
+    if (options.Direction == ScanDirection::EnemyAdvantage && lead >= 0) return false;
+    return std::ranges::count(options.NumberOfCellsRange.Enumerate(), total) > 0;
+}
+
+/// Why the win is not of the kind that is asked for; empty when it is.
+std::string FindFault(const GeneratorOptions& options, const Trial& trial, const Playthrough& win) {
+    if (win.ReplyPositions > Trial::MostReplyPositions) return "slow computer";
+    if (options.NeedEnemyMove && win.Actions.size() == win.Record.size()) return "no enemy move";
+
+    const Ref<IGame> end = trial.Replay(win.Actions);
+    const auto slots = end->Field().PlayerChain().GetPlayer(Player::LeadingId).Inventory().Slots();
+    const auto isLeft = [](const InventorySlot& slot) { return slot.Count() > 0; };
+    return options.InventoryShouldBeEmpty && std::ranges::any_of(slots, isLeft) ? "abilities left"
+                                                                                : "";
 }
 
 } // namespace
@@ -128,9 +156,10 @@ bool VariantGenerator::Place(Spot& spot) {
 std::string VariantGenerator::Judge(const std::vector<Spot>& spots) {
     _draft.CastPlayers();
     match::MatchRoot& level = _draft.Level();
-    if (level.PlayerDatas().empty() ||
-        Trial(level).NewGame()->Field().CurrentPlayer().PossibleActions().empty())
-        return "no first move";
+    if (level.PlayerDatas().empty()) return "no first move";
+    const Ref<IGame> start = Trial(level).NewGame();
+    if (start->Field().CurrentPlayer().PossibleActions().empty()) return "no first move";
+    if (!HasWantedCells(_options, level.SelectedVariant, start->Field())) return "other cells";
 
     const Sketch& sketch = _draft.GetSketch();
     SolverSettings settings{_options.MinMoves, _options.MaxMoves, sketch.Spare, GlanceWidth};
@@ -149,7 +178,8 @@ std::string VariantGenerator::Judge(const std::vector<Spot>& spots) {
         if (!solution.Problem.empty()) return solution.Problem;
         if (!FindIdleParts(level, solution, settings).empty()) return "idle parts";
     }
-    if (solution.Hints.ReplyPositions > Trial::MostReplyPositions) return "slow computer";
+    std::string fault = FindFault(_options, Trial(level), solution.Hints);
+    if (!fault.empty()) return fault;
 
     LevelVariant variant = level.SelectedVariant;
     variant.Data = VariantLoader(_draft.GetScenes()).CreateVariantData();
