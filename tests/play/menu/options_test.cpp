@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/container/injected.h"
 #include "engine/platform/address_opener.h"
 #include "engine/platform/clipboard.h"
 #include "engine/platform/games_service.h"
@@ -7,8 +8,10 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "foundation/sounds/ovelin_sounds.h"
 #include "play/menu/menu_game.h"
+#include "support/scoped_variable.h"
 
 namespace ovelin::test {
 namespace {
@@ -66,6 +69,19 @@ TEST(Options, ShareThroughTheClipboardAndRateInTheStore) {
     game.TapButton("Settings");
     game.TapButton("Rate");
     EXPECT_EQ(opener->Opened, "market://details?id=example.ovelin");
+}
+
+TEST(Links, ThatTheDesktopCannotOpenAreLogged) {
+    MenuGame game;
+    SceneObject& link = game.Make(
+        R"({"components": {"Button": {}, "OpenLinkOnClick": {"Url": "https://ovelin.example"}}})");
+    link.RequireComponent<IInjected>().Inject(*game.Resolve<Scope>());
+    game.Step();
+
+    const ScopedVariable noPrograms("PATH", "");
+    link.RequireComponent<Button>().OnPointerClick();
+    EXPECT_THAT(game.TakeWarnings(),
+                Contains(testing::StartsWith("https://ovelin.example cannot be opened")));
 }
 
 TEST(Options, ShowTheAchievementsWithTheirProgress) {

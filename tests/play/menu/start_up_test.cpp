@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "campaign/loading/scene_loader.h"
+#include "campaign/progress/campaign.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "support/play/running_game.h"
@@ -24,6 +25,16 @@ TEST(StartUp, AsksForTheLanguageOnceAndGoesOnToTheMenu) {
     again.FinishLoading();
     EXPECT_FALSE(again.Find("__Logo"));
     EXPECT_NEAR(again->GetClock().Time, 4.2, 0.3) << "the logo shows for three seconds";
+}
+
+TEST(StartUp, GoesOnPastDamagedSaves) {
+    RunningGame game;
+    auto& store = game->Get<Preferences>();
+    store.SetString(campaign::Campaign::Key, "{");
+    store.SetString("Ovelin_Achievement_State_OvelinLord", "{");
+    game.FinishLoading();
+    EXPECT_EQ(game.TakeErrors().size(), 2);
+    EXPECT_TRUE(game.CanTap("Start"));
 }
 
 } // namespace
