@@ -4,6 +4,7 @@
 #include "app/game_registration.h"
 #include "board/touch/socket_touch_listener.h"
 #include "board/touch/sp_socket_touch_handler.h"
+#include "campaign/statistics/feedback_menu.h"
 #include "cellviews/cell_view_factory.h"
 #include "engine/core/error.h"
 #include "foundation/cameras/camera_curtain.h"
@@ -137,6 +138,7 @@ void RegisterInGameMenu(ContainerBuilder& builder) {
 
     builder.Register<PauseButton>().SingleInstance();
     builder.Register<SpPauseMenu>();
+    builder.Register<campaign::FeedbackMenu>();
 }
 
 void RegisterGameOver(ContainerBuilder& builder) {

@@ -88,5 +88,16 @@ TEST(Program, StartsAndEndsWellWhenItIsAskedToQuit) {
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
+TEST(Program, FailsForALevelThatIsMissingOrCannotBePlayed) {
+    const TempFolder data;
+    const ScopedVariable devices[] = {{"SDL_VIDEODRIVER", "offscreen"}, {"ALSOFT_DRIVERS", "null"}};
+    for (const char* scene : {"Assets/Levels/Nowhere", "Assets/Scenes/MainMenu"}) {
+        const char* arguments[] = {"ovelin", scene, "--data-dir", data.Path().c_str()};
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(app::RunProgram(std::size(arguments), arguments), app::ExitCode::Failure);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(scene));
+    }
+}
+
 } // namespace
 } // namespace ovelin::test
