@@ -15,8 +15,7 @@ using testing::IsSupersetOf;
 
 /// Three real matches, each against one sleeper at the far end of a row.
 PlaySettings ShortCampaign(const TempFolder& data) {
-    PlaySettings settings{.Size = {640, 360},
-                          .DataFolder = data.Path(),
+    PlaySettings settings{.DataFolder = data.Path(),
                           .Levels = {{LevelPath(1, 1), LevelPath(1, 2), LevelPath(1, 3)}},
                           .Language = std::nullopt};
     for (const std::string& path : *settings.Levels) {

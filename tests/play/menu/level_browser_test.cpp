@@ -14,6 +14,8 @@ using namespace campaign;
 using testing::Contains;
 using testing::IsSupersetOf;
 
+constexpr float Middle = 320;
+
 std::string KeyOf(int number) {
     return fmt::format("AssetsLevelsPart_1.1_TestLevel{}.scene", number);
 }
@@ -28,7 +30,7 @@ TEST(LevelBrowser, OpensAtTheLevelToPlayNext) {
 
     game.Complete(1, 9);
     EXPECT_EQ(game.SelectedTile(), "Tile1.10");
-    EXPECT_NEAR(TileX(game, "Tile1.10"), 640, 1);
+    EXPECT_NEAR(TileX(game, "Tile1.10"), Middle, 1);
     EXPECT_THAT(game.ShownTexts(), IsSupersetOf({"9/19", "0/5", "0/21"}));
 
     game.Complete(1, 24);
@@ -64,9 +66,9 @@ TEST(LevelBrowser, ScrollsByDraggingWithoutPressingATile) {
     MenuGame game;
     game.StepSeconds(3);
     const Vec2 tile = *game.FindButton("Tile1.7");
-    game.Drag(tile, tile - Vec2(600, 0));
+    game.Drag(tile, tile - Vec2(300, 0));
     EXPECT_EQ(game.SelectedTile(), "Tile1.1");
-    EXPECT_LT(TileX(game, "Tile1.7"), tile.x - 500);
+    EXPECT_LT(TileX(game, "Tile1.7"), tile.x - 250);
     EXPECT_FALSE(game.Find("Tile1.1/Petri")) << "a tile far out of view shows nothing";
 }
 
@@ -85,7 +87,7 @@ TEST(LevelBrowser, EndsOnTheLastOfSeveralQuickSwitches) {
 
 TEST(LevelBrowser, BringsItsTileIntoViewWithOneLevelAndWhileTimeStandsStill) {
     MenuGame single({.Levels = {{LevelPath(1, 1)}}});
-    EXPECT_NEAR(TileX(single, "Tile1.1"), 640, 1);
+    EXPECT_NEAR(TileX(single, "Tile1.1"), Middle, 1);
 
     MenuGame game;
     game.Complete(1, 11);
@@ -94,7 +96,7 @@ TEST(LevelBrowser, BringsItsTileIntoViewWithOneLevelAndWhileTimeStandsStill) {
     game.Resolve<SceneLoader>()->LoadLab(false);
     // Time has to move now and then for the menu to get anywhere.
     for (int frame = 0; frame < 100; ++frame) game->Step(frame % 10 == 0 ? MenuGame::FrameTime : 0);
-    EXPECT_NEAR(TileX(game, "Tile1.8"), 640, 1);
+    EXPECT_NEAR(TileX(game, "Tile1.8"), Middle, 1);
 }
 
 TEST(LevelBrowser, ShowsProgressThatArrivesWhileItIsOpen) {

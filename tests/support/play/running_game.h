@@ -14,7 +14,8 @@
 namespace ovelin::test {
 
 struct PlaySettings {
-    IVec2 Size{1280, 720};
+    /// Small, since wipes and fades are really drawn, also in frames that nobody looks at.
+    IVec2 Size{640, 360};
     TestWorld::Files ExtraAssets;
     /// Give two games one folder to play a restart.
     std::optional<std::filesystem::path> DataFolder;
