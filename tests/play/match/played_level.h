@@ -29,6 +29,8 @@ public:
     static constexpr float Patience = 36000;
 
     explicit PlayedLevel(const std::string& name, IVec2 size = {480, 270});
+    /// Any other campaign, still at its title: open a level first.
+    explicit PlayedLevel(const PlaySettings& settings) : RunningGame(settings) {}
 
     /// A service of the current match.
     template <class T>
