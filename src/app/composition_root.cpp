@@ -3,6 +3,7 @@
 #include "app/common_registration.h"
 #include "app/lab_registration.h"
 #include "app/level_registration.h"
+#include "app/multiplayer_registration.h"
 #include "app/property_injection_extensions.h"
 #include "app/root.h"
 #include "campaign/loading/scene_loader.h"
@@ -146,7 +147,7 @@ ContainerBuilder CompositionRoot::CreateBuilder() {
 }
 
 void CompositionRoot::RegisterMultiplayer(ContainerBuilder& builder) {
-    builder.RegisterInstance(std::make_shared<campaign::SwitchOffMultiplayer>([] {}));
+    MultiplayerRegistration::RegisterServices(builder);
 }
 
 void CompositionRoot::RegisterLocalization(ContainerBuilder& builder) {

@@ -12,6 +12,8 @@
 #include "foundation/foundation_components.h"
 #include "match/match_components.h"
 #include "match/setup/level_check.h"
+#include "multiplayer/connection/master_server.h"
+#include "multiplayer/multiplayer_components.h"
 
 namespace ovelin::app {
 
@@ -21,15 +23,21 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     cellviews::RegisterCellViewsComponents(registry);
     campaign::RegisterCampaignComponents(registry);
     match::RegisterMatchComponents(registry);
+    multiplayer::RegisterMultiplayerComponents(registry);
     registry.Register<MatchLauncher, Root>();
 }
 
-void StartGame(World& world) {
+void StartGame(World& world, const std::optional<ServerAddress>& masterServer) {
     RegisterGameComponents(world.GetComponentRegistry());
 
     const std::vector<std::string> scenes = world.GetScenes().BuildList();
     if (scenes.empty()) throw DataError("Assets/SceneList.json lists no scene");
     world.GetScenes().Load(scenes.front());
+    if (auto* root = world.GetScenes().FindComponent<Root>()) {
+        root->Composition().Builder().RegisterInstance(
+            std::make_shared<multiplayer::MasterServerSettings>(
+                multiplayer::MasterServerSettings{masterServer}));
+    }
 }
 
 void StartLevel(World& world, const std::string& scene) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/namespace.h"
+#include "engine/net/endpoint.h"
 
 namespace ovelin::engine {
 class ComponentRegistry;
@@ -15,8 +17,8 @@ namespace ovelin::app {
 void RegisterGameComponents(ComponentRegistry& registry);
 
 /// Registers them in a world that has the engine, and loads the first scene of the build.
-/// Throws `DataError`.
-void StartGame(World& world);
+/// Without a master server there is no multiplayer. Throws `DataError`.
+void StartGame(World& world, const std::optional<ServerAddress>& masterServer = std::nullopt);
 
 /// The same for a level on its own, whose match begins in the first frame. `scene` is a file, or
 /// else a scene's path in the assets. Throws `DataError` when that is missing or cannot be played.

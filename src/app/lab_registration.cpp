@@ -1,6 +1,7 @@
 #include "app/lab_registration.h"
 
 #include "app/common_registration.h"
+#include "app/multiplayer_registration.h"
 #include "app/property_injection_extensions.h"
 #include "campaign/loading/scene_loader.h"
 #include "campaign/menu/initial_greeting_event.h"
@@ -8,6 +9,7 @@
 #include "campaign/menu/tables/tables_container.h"
 #include "foundation/cameras/camera_curtain.h"
 #include "foundation/screens/view_data.h"
+#include "multiplayer/connect_screens/multiplayer_entrance.h"
 
 namespace ovelin::app::LabRegistration {
 namespace {
@@ -45,8 +47,10 @@ void RegisterLab(ContainerBuilder& builder) {
     const auto factory = [](Scope& application) {
         return std::make_shared<campaign::LabFactory>([parent = Share(application)] {
             const std::shared_ptr<Scope> scope = parent->BeginScope(RegisterLabInScope);
-            return std::make_shared<foundation::Disposable<Laboratory>>(
-                scope->Resolve<Laboratory>(), scope);
+            auto laboratory = scope->Resolve<Laboratory>();
+            scope->Resolve<multiplayer::MultiplayerEntrance>();
+            return std::make_shared<foundation::Disposable<Laboratory>>(std::move(laboratory),
+                                                                        scope);
         });
     };
     builder.Register<campaign::LabFactory>(factory).SingleInstance();
@@ -56,6 +60,7 @@ void RegisterLabInScope(ContainerBuilder& builder) {
     RegisterBehavior<Laboratory>(builder, FindInScenes<Laboratory>).SingleInstance();
     RegisterBehavior<TablesNavigator>(builder, FindInScenes<TablesNavigator>).SingleInstance();
     RegisterCameras(builder);
+    MultiplayerRegistration::RegisterLobbyScreens(builder);
     RegisterLabMenus(builder);
 }
 

@@ -7,6 +7,7 @@
 #include "board/touch/sp_socket_touch_blocker.h"
 #include "board/touch/train_socket_touch_blocker.h"
 #include "match/hints/hint_state.h"
+#include "match/lesson.h"
 #include "match/level.h"
 #include "match/level_counters.h"
 #include "match/match.h"
@@ -61,7 +62,9 @@ void RegisterMatchFactory(ContainerBuilder& builder, MatchType matchType) {
             [matchType, home = Share(scope)](const MatchStartParameter& parameter) {
                 return ResolveInNewScope<Match>(*home, [&](ContainerBuilder& inMatch) {
                     inMatch.RegisterInstance(std::make_shared<MatchStartParameter>(parameter));
-                    LessonRegistration::RegisterLesson(inMatch);
+                    if (matchType == MatchType::Singleplayer)
+                        LessonRegistration::RegisterLesson(inMatch);
+                    else inMatch.Register<NoLesson, ILesson>().SingleInstance();
                     MatchRegistration::RegisterMatch(inMatch, matchType);
                     RegisterTouchFilters(inMatch);
                 });

@@ -2,6 +2,7 @@
 
 #include "app/common_registration.h"
 #include "app/game_registration.h"
+#include "app/multiplayer_registration.h"
 #include "board/touch/socket_touch_listener.h"
 #include "board/touch/sp_socket_touch_handler.h"
 #include "campaign/statistics/feedback_menu.h"
@@ -76,10 +77,14 @@ void RegisterMoves(ContainerBuilder& builder) {
     builder.Register<Hinter>().SingleInstance();
 }
 
-/// Who performs the moves, and who seats the players.
+/// Who performs the moves, who seats the players, and who sees to the end.
 void RegisterMatchType(ContainerBuilder& builder, MatchType matchType) {
-    if (matchType != MatchType::Singleplayer) throw ArgumentOutOfRangeError("matchType");
-    builder.Forward<SpActionPerformer, IGameActionPerformer>();
+    builder.RegisterInstance(std::make_shared<MatchType>(matchType));
+    if (matchType == MatchType::Singleplayer)
+        builder.Forward<SpActionPerformer, IGameActionPerformer>();
+    else if (matchType == MatchType::Multiplayer)
+        MultiplayerRegistration::RegisterNetworkMatch(builder);
+    else throw ArgumentOutOfRangeError("matchType");
 }
 
 void RegisterTouch(ContainerBuilder& builder) {
@@ -157,7 +162,8 @@ std::shared_ptr<Match> CreateMatch(Scope& scope) {
     // Nobody calls these: they listen from the moment they exist.
     scope.Resolve<SocketTouchListener>();
     scope.Resolve<ComputerActionPerformer>();
-    scope.Resolve<SpGameOverHandler>();
+    if (*scope.Resolve<MatchType>() == MatchType::Singleplayer) scope.Resolve<SpGameOverHandler>();
+    else MultiplayerRegistration::StartNetworkMatch(scope);
     scope.Resolve<PlayerCellsBehaviour>();
     return Construct<Match>(scope);
 }

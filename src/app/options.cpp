@@ -5,7 +5,9 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "engine/core/error.h"
 #include "engine/platform/window.h"
+#include "multiplayer/peers/contracts/protocol.h"
 
 namespace ovelin::app {
 namespace {
@@ -41,6 +43,14 @@ std::filesystem::path ParseFolder(const std::string& text) {
     return text;
 }
 
+ServerAddress ParseMasterServer(const std::string& text) {
+    try {
+        return ServerAddress::Parse(text, multiplayer::MasterServerPort);
+    } catch (const DataError& error) {
+        throw CLI::ValidationError("--master-server", error.what());
+    }
+}
+
 } // namespace
 
 std::variant<Options, ExitCode> ParseOptions(int argc, const char* const* argv) {
@@ -62,6 +72,12 @@ std::variant<Options, ExitCode> ParseOptions(int argc, const char* const* argv) 
             fmt::format("Open the window at this size, not at {}x{}", options.WindowSize.x,
                         options.WindowSize.y))
         ->type_name("WxH");
+    parser
+        .add_option_function<std::string>(
+            "--master-server",
+            [&](const std::string& text) { options.MasterServer = ParseMasterServer(text); },
+            "Offer matches with other players, who meet through this server")
+        ->type_name("HOST[:PORT]");
 
     try {
         parser.parse(argc, argv);

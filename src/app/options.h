@@ -7,6 +7,7 @@
 
 #include "app/exit_code.h"
 #include "engine/core/math.h"
+#include "engine/net/endpoint.h"
 
 namespace ovelin::app {
 
@@ -18,6 +19,8 @@ struct Options {
     /// In place of the player's usual data folder.
     std::optional<std::filesystem::path> DataFolder;
     IVec2 WindowSize{1280, 720};
+    /// Without one there is no multiplayer.
+    std::optional<ServerAddress> MasterServer;
 };
 
 /// The command line's options, or the code to end with after printing help, the version or an

@@ -29,7 +29,7 @@ void Play(const Options& options) {
                 .DataFolder = options.DataFolder ? options.DataFolder : UserDataFolder(ProgramName),
                 .Machine = Device::Detect(ProgramName)});
     if (options.Scene) StartLevel(world, *options.Scene);
-    else StartGame(world);
+    else StartGame(world, options.MasterServer);
 
     SystemWallClock clock;
     RunMainLoop(world, clock);

@@ -15,6 +15,7 @@
 #include "cellviews/teleports/teleport_socket_view.h"
 #include "engine/core/error.h"
 #include "engine/scene/world.h"
+#include "engine/skeleton/rig_renderer.h"
 #include "foundation/helpers/object_helpers.h"
 #include "foundation/helpers/vector_helpers.h"
 #include "rules/views/view_component.h"
@@ -100,6 +101,9 @@ Handle<LivingCellView> CellViewFactory::CreateBasicCellView(int playerId, SceneO
     } else {
         auto& battleCell = CreateCellView<OvelinView>(parent, GetBattleCellResourceName(cellType));
         battleCell.IsBadCell = cellType == CellType::Bad;
+        if (const std::string& skin = _playerDataProvider.Get(playerId).Skin; !skin.empty()) {
+            battleCell.Object().RequireComponent<RigRenderer>().GetRig().SetSkin(skin);
+        }
         view = battleCell;
     }
     view->GetTransform().SetLocalPosition(position);

@@ -13,4 +13,11 @@ public:
     virtual bool IsPerforming() const = 0;
 };
 
+/// For a match in which nothing is taught.
+class NoLesson final : public ILesson {
+public:
+    void Start() override {}
+    bool IsPerforming() const override { return false; }
+};
+
 } // namespace ovelin::match

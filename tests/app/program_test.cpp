@@ -54,6 +54,7 @@ TEST(Program, NamesWhatKeepsItFromStarting) {
         {"--size 0x600", 2, "is not a size"},
         {"--size 800x99999999999", 2, "is not a size"},
         {"--data-dir output", 2, "'output' is not a folder"},
+        {"--master-server host:99999", 2, "--master-server"},
         {"--size 800x600 --data-dir new", 1, "no display"},
     };
     for (const auto& [arguments, code, message] : cases) {

@@ -101,7 +101,20 @@ void SceneLoader::LoadLevel(const Handle<foundation::AnimationHelper>& animation
     _campaign->LastPlayedLevelInSession = level;
     Window::SetKeepsScreenAwake(true);
     if (!TryBeginChange()) return;
-    StartCoroutineGlobal(LoadLevelAsync(animationHelper, std::move(level), matchStartParameter));
+    StartCoroutineGlobal(LoadLevelAsync(animationHelper, std::move(level), matchStartParameter,
+                                        MatchType::Singleplayer));
+}
+
+void SceneLoader::LoadMultiplayerLevel(LevelDataPtr level) {
+    if (std::exchange(_isLoading, true)) return;
+    Window::SetKeepsScreenAwake(true);
+    StartCoroutineGlobal(LoadLevelAsync(nullptr, std::move(level), {}, MatchType::Multiplayer));
+}
+
+void SceneLoader::LoadLabWithPeers() {
+    if (std::exchange(_isLoading, true)) return;
+    Window::SetKeepsScreenAwake(false);
+    StartCoroutineGlobal(LoadLabAsync(/*withCollapse=*/true, {}));
 }
 
 void SceneLoader::Dispose() {
@@ -164,7 +177,8 @@ Routine SceneLoader::LoadLabWithoutTransition() {
 }
 
 Routine SceneLoader::LoadLevelAsync(Handle<foundation::AnimationHelper> animationHelper,
-                                    LevelDataPtr level, MatchStartParameter matchStartParameter) {
+                                    LevelDataPtr level, MatchStartParameter matchStartParameter,
+                                    MatchType matchType) {
     const foundation::FlagScope loading(_isLoading);
     if (animationHelper) {
         WAIT(foundation::MultipleEnumerators::WhenAllParams(CollapseScreen(),
@@ -175,7 +189,7 @@ Routine SceneLoader::LoadLevelAsync(Handle<foundation::AnimationHelper> animatio
 
     bool hasFailed = false;
     try {
-        WAIT(StartLevel(level, matchStartParameter));
+        WAIT(StartLevel(level, matchStartParameter, matchType));
     } catch (...) {
         LogError("The level {} cannot be played: {}", level->LevelPath(),
                  Describe(std::current_exception()));
@@ -183,6 +197,7 @@ Routine SceneLoader::LoadLevelAsync(Handle<foundation::AnimationHelper> animatio
     }
 
     if (hasFailed) {
+        (*_switchOffMultiplayer)();
         Window::SetKeepsScreenAwake(false);
         WAIT(LoadLabAsync(false, [this] { _laboratory->ShowLevelFailure(); }));
     } else {
@@ -190,11 +205,12 @@ Routine SceneLoader::LoadLevelAsync(Handle<foundation::AnimationHelper> animatio
     }
 }
 
-Routine SceneLoader::StartLevel(LevelDataPtr level, MatchStartParameter matchStartParameter) {
+Routine SceneLoader::StartLevel(LevelDataPtr level, MatchStartParameter matchStartParameter,
+                                MatchType matchType) {
     WAIT(LoadSceneAsync(level->LevelPath()));
     // The board starts before a match is built on it.
     WAIT(NextFrame());
-    const auto playing = (*_levelFactory)(MatchType::Singleplayer, level);
+    const auto playing = (*_levelFactory)(matchType, level);
     _sceneLifetime = playing;
     playing->Value->Start(matchStartParameter);
 }

@@ -78,6 +78,10 @@ public:
     void LoadLevel(const Handle<foundation::AnimationHelper>& animationHelper, LevelDataPtr level,
                    const MatchStartParameter& matchStartParameter);
 
+    /// These two keep the connection to the other peers, which every other change ends.
+    void LoadMultiplayerLevel(LevelDataPtr level);
+    void LoadLabWithPeers();
+
     /// Ends the loaded scene's scope.
     void Dispose() override;
 
@@ -88,8 +92,9 @@ private:
     Routine LoadLabAsync(bool withCollapse, std::function<void()> afterLoad);
     Routine LoadLabWithoutTransition();
     Routine LoadLevelAsync(Handle<foundation::AnimationHelper> animationHelper, LevelDataPtr level,
-                           MatchStartParameter matchStartParameter);
-    Routine StartLevel(LevelDataPtr level, MatchStartParameter matchStartParameter);
+                           MatchStartParameter matchStartParameter, MatchType matchType);
+    Routine StartLevel(LevelDataPtr level, MatchStartParameter matchStartParameter,
+                       MatchType matchType);
     Routine LoadSceneAsync(std::string scenePath);
     Routine UnloadScene();
     Routine CollapseScreen() const;

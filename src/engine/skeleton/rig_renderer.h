@@ -16,6 +16,8 @@ public:
     /// The box in the world around what the rig shows in its present pose.
     Rect WorldBounds();
 
+    /// Below an overlay canvas it is part of the overlay, whatever its layer.
+    bool IsSeenBy(const Camera* camera) const override;
     void Draw(DrawList& list) override;
     void Fields(FieldList& fields) override;
     void Validate() const override { ValidateRig(); }

@@ -18,6 +18,7 @@ void InventorySlotData::Fields(FieldList& fields) {
 
 void PlayerData::Fields(FieldList& fields) {
     fields.Add("CellType", CellType)
+        .Add("Skin", Skin)
         .Add("InventorySlots", InventorySlots)
         .Add("Name", Name)
         .Add("Id", Id)

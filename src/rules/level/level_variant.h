@@ -28,6 +28,8 @@ struct InventorySlotData {
 /// One player of a level.
 struct PlayerData {
     rules::CellType CellType = rules::CellType::Bad;
+    /// A skin of the cell's rig, for when there are more sides than types of battle cell.
+    std::string Skin;
     std::vector<InventorySlotData> InventorySlots;
     /// What the level's sockets call this player.
     std::string Name;

@@ -62,7 +62,8 @@ InGameMenu::InGameMenu(const std::shared_ptr<const foundation::ViewData>& viewDa
                        std::shared_ptr<campaign::LevelData> levelData,
                        std::shared_ptr<campaign::SocialBehaviour> social,
                        std::shared_ptr<foundation::OvelinSounds> sounds,
-                       std::shared_ptr<foundation::LocalizationBehaviour> localization)
+                       std::shared_ptr<foundation::LocalizationBehaviour> localization,
+                       const std::shared_ptr<const campaign::MatchType>& matchType)
     : ViewModel(viewData),
       _animationLock(std::move(animationLock)),
       _game(std::move(game)),
@@ -81,7 +82,8 @@ InGameMenu::InGameMenu(const std::shared_ptr<const foundation::ViewData>& viewDa
       _levelData(std::move(levelData)),
       _social(std::move(social)),
       _sounds(std::move(sounds)),
-      _localization(std::move(localization)) {}
+      _localization(std::move(localization)),
+      _isAlone(*matchType == campaign::MatchType::Singleplayer) {}
 
 void InGameMenu::Hide() {
     ViewModel::Hide();
@@ -89,7 +91,7 @@ void InGameMenu::Hide() {
 }
 
 void InGameMenu::Show() {
-    if (View) View->SocketHintButton->Object().SetActive(true);
+    if (View) View->SocketHintButton->Object().SetActive(_isAlone);
     _onPause = false;
     ViewModel::Show();
     _pauseButton->Show();
@@ -100,7 +102,9 @@ void InGameMenu::AttachToView() {
     ViewObject().RequireComponent<Canvas>().SetPlaneDistance(PlaneDistance);
     _lifetime.Add((*_inventoryViewFactory)(_playerChain->First(), *View->AbilityPanel));
     AttachCountDown();
-    AttachLamp();
+    using enum InGameMenuView::MemberType;
+    if (_isAlone) AttachLamp();
+    else View->SetVisibility(SocketHintButton | UndoMoveButton, false);
     View->ModeButton->Invalidate(_matchRoot->GameGoal(), _levelData->IsHard());
 
     const auto member = [this](auto function) { return std::bind_front(function, this); };

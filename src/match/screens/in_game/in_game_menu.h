@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "campaign/loading/level_interface.h"
 #include "foundation/screens/view_model.h"
 #include "match/screens/in_game/in_game_menu_view.h"
 
@@ -62,7 +63,8 @@ public:
                std::shared_ptr<campaign::LevelData> levelData,
                std::shared_ptr<campaign::SocialBehaviour> social,
                std::shared_ptr<foundation::OvelinSounds> sounds,
-               std::shared_ptr<foundation::LocalizationBehaviour> localization);
+               std::shared_ptr<foundation::LocalizationBehaviour> localization,
+               const std::shared_ptr<const campaign::MatchType>& matchType);
 
     /// The pause button goes with it, unless it is the pause menu that covers this one.
     void Hide() override;
@@ -105,6 +107,8 @@ private:
     std::shared_ptr<campaign::SocialBehaviour> _social;
     std::shared_ptr<foundation::OvelinSounds> _sounds;
     std::shared_ptr<foundation::LocalizationBehaviour> _localization;
+    /// Among other players there are no hints, and no move is taken back.
+    bool _isAlone;
     /// Runs while the bubble with the goal is open.
     RoutineHandle _modeDialog;
     bool _onPause = false;

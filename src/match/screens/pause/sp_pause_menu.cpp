@@ -31,7 +31,8 @@ SpPauseMenu::SpPauseMenu(const std::shared_ptr<const foundation::ViewData>& view
                          const std::shared_ptr<foundation::OvelinSounds>& sounds,
                          const std::shared_ptr<PauseButton>& pauseButton,
                          std::shared_ptr<NavigateToLabFromLevelMenu> navigateToLab,
-                         std::shared_ptr<campaign::Sharing> sharing)
+                         std::shared_ptr<campaign::Sharing> sharing,
+                         const std::shared_ptr<const campaign::MatchType>& matchType)
     : ViewModel(viewData),
       _sceneLoader(std::move(sceneLoader)),
       _level(std::move(level)),
@@ -40,7 +41,8 @@ SpPauseMenu::SpPauseMenu(const std::shared_ptr<const foundation::ViewData>& view
       _animationLock(std::move(animationLock)),
       _sounds(*sounds),
       _navigateToLab(std::move(navigateToLab)),
-      _sharing(std::move(sharing)) {
+      _sharing(std::move(sharing)),
+      _isAlone(*matchType == campaign::MatchType::Singleplayer) {
     _lifetime.Add(pauseButton);
 }
 
@@ -60,7 +62,9 @@ void SpPauseMenu::AttachToView() {
     const auto leave = [this] { foundation::StartCoroutineGlobal(NavigateToLab()); };
     const auto restart = [this] { TryRestartLevel(); };
     BindClick(*View->ToLabButton, leave, {}, [this] { return _sceneLoader->IsLoading(); });
-    BindClick(*View->RepeatButton, restart, {}, [this] { return _level->IsLoading(); });
+    BindClick(
+        *View->RepeatButton, restart, [this] { return !_isAlone; },
+        [this] { return _level->IsLoading(); });
     AttachToggles();
     AttachSharing();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "campaign/loading/level_interface.h"
 #include "campaign/options/toggle_button.h"
 #include "engine/ui/text/text.h"
 #include "foundation/screens/view_model.h"
@@ -51,7 +52,8 @@ public:
                 const std::shared_ptr<foundation::OvelinSounds>& sounds,
                 const std::shared_ptr<PauseButton>& pauseButton,
                 std::shared_ptr<NavigateToLabFromLevelMenu> navigateToLab,
-                std::shared_ptr<campaign::Sharing> sharing);
+                std::shared_ptr<campaign::Sharing> sharing,
+                const std::shared_ptr<const campaign::MatchType>& matchType);
 
     /// Whether a restart would change nothing, or cut into a move or a change of scene.
     bool NeedDisableRepeat() const;
@@ -74,6 +76,8 @@ private:
     Handle<foundation::OvelinSounds> _sounds;
     std::shared_ptr<NavigateToLabFromLevelMenu> _navigateToLab;
     std::shared_ptr<campaign::Sharing> _sharing;
+    /// Among other players a restart takes a vote.
+    bool _isAlone;
     bool _navigatingToLab = false;
 };
 
