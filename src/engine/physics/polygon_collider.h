@@ -6,7 +6,8 @@
 
 namespace ovelin::engine {
 
-/// A collider of any outline, convex or not. With fewer than three points nothing finds it.
+/// A collider of any outline, convex or not, for rays and overlaps alone: bodies pass through it.
+/// With fewer than three points nothing finds it.
 class PolygonCollider final : public Collider {
 public:
     /// The corners in the object's own space, in either direction.
