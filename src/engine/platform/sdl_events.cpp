@@ -57,10 +57,18 @@ SDL_Window* TargetOf(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return SDL_GetWindowFromID(event.button.windowID);
         case SDL_MOUSEWHEEL: return SDL_GetWindowFromID(event.wheel.windowID);
+        case SDL_KEYUP:
         case SDL_KEYDOWN: return SDL_GetWindowFromID(event.key.windowID);
         case SDL_TEXTINPUT: return SDL_GetWindowFromID(event.text.windowID);
         default: return nullptr;
     }
+}
+
+std::optional<char> LetterKeyOf(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return std::nullopt;
+    const SDL_Scancode place = event.key.keysym.scancode;
+    if (place < SDL_SCANCODE_A || place > SDL_SCANCODE_Z) return std::nullopt;
+    return static_cast<char>('A' + (place - SDL_SCANCODE_A));
 }
 
 std::optional<InputEvent> Translate(const SDL_Event& event, SDL_Window& window) {

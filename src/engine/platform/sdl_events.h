@@ -15,4 +15,7 @@ SDL_Window* TargetOf(const SDL_Event& event);
 /// An event of `window` in the engine's terms, if the game has a use for it.
 std::optional<InputEvent> Translate(const SDL_Event& event, SDL_Window& window);
 
+/// The letter key that went down or up, as `Keyboard` names it.
+std::optional<char> LetterKeyOf(const SDL_Event& event);
+
 } // namespace ovelin::engine

@@ -9,6 +9,7 @@
 
 #include "engine/core/error.h"
 #include "engine/platform/input.h"
+#include "engine/platform/keyboard.h"
 #include "engine/platform/loaded_libraries.h"
 #include "engine/platform/sdl_events.h"
 #include "engine/scene/world.h"
@@ -174,6 +175,8 @@ void Window::Receive(const SDL_Event& event) {
     } else if (auto translated = Translate(event, *_window)) {
         if (auto* input = _world.Find<Input>()) input->Post(std::move(*translated));
     }
+    if (const auto letter = LetterKeyOf(event))
+        _world.GetOrAdd<Keyboard>().SetHeld(*letter, event.type == SDL_KEYDOWN);
 }
 
 void Window::UpdateScreen() {

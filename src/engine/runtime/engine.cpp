@@ -5,6 +5,7 @@
 #include "engine/physics/physics_components.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/simple_file_logger.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/world.h"
@@ -23,6 +24,9 @@ void AddSystems(World& world, const EngineSettings& settings) {
     world.Add<Device>(settings.Machine);
     if (settings.DataFolder) world.Add<Preferences>(*settings.DataFolder);
     else world.Add<Preferences>();
+    if (settings.LogFile) world.Add<SimpleFileLogger>(*settings.LogFile);
+    else if (settings.DataFolder)
+        world.Add<SimpleFileLogger>(*settings.DataFolder / SimpleFileLogger::DefaultFileName);
     world.Add<GraphicsDevice>(world);
 }
 

@@ -15,6 +15,9 @@ struct EngineSettings {
     WindowSettings Display;
     /// Holds the preference store. Without one, nothing outlasts the run.
     std::optional<std::filesystem::path> DataFolder;
+    /// Where the `SimpleFileLogger` writes, in place of `log.txt` in the data folder. A world with
+    /// neither has no such logger.
+    std::optional<std::filesystem::path> LogFile;
     Device Machine;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/platform/clipboard.h"
 #include "engine/platform/input.h"
+#include "engine/platform/keyboard.h"
 #include "engine/platform/window.h"
 #include "support/test_world.h"
 
@@ -113,6 +114,16 @@ TEST(Window, PassesOnEditingKeysAndPastesInAnyLayout) {
     const Keystroke paste{.Text = "1234"};
     EXPECT_THAT(desktop.Player.Keystrokes(),
                 testing::ElementsAre(Keystroke{Key::Enter}, paste, paste));
+}
+
+TEST(Window, HoldsALetterKeyUntilItComesUpInAnyLayout) {
+    Desktop desktop({64, 32});
+    const SDL_Keysym key{.scancode = SDL_SCANCODE_W, .sym = SDLK_z};
+    for (const SDL_EventType type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        Push({.key = {.type = type, .windowID = desktop.Frame.Id(), .keysym = key}});
+        desktop.Game.Step(2);
+        EXPECT_EQ(desktop.Game->Get<Keyboard>().IsHeld('W'), type == SDL_KEYDOWN);
+    }
 }
 
 } // namespace
