@@ -1,11 +1,20 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+
 namespace ovelin::engine {
 
 Mesh Mesh::Quad() {
     return {.Vertices = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}},
             .Triangles = {0, 1, 2, 2, 3, 0},
             .Uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+}
+
+std::span<const int> Mesh::Submesh(std::size_t index) const {
+    std::size_t end = Triangles.size();
+    if (index < SubmeshStarts.size()) end = std::min(SubmeshStarts[index], end);
+    const std::size_t begin = index == 0 ? 0 : std::min(SubmeshStarts.at(index - 1), end);
+    return std::span(Triangles).subspan(begin, end - begin);
 }
 
 Rect Mesh::Bounds() const {

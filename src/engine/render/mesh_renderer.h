@@ -29,8 +29,13 @@ private:
 /// Draws the mesh of its object's `MeshFilter`.
 class MeshRenderer final : public Renderer {
 public:
-    /// Fades the mesh's outline out over one pixel. An opaque material has hard edges regardless.
+    /// Fades the mesh's outline out over one pixel. An opaque material, or a mesh of several
+    /// submeshes, has hard edges regardless.
     bool SmoothEdges = true;
+    /// Those of the second and further submeshes. One that has none gets `SharedMaterial`.
+    std::vector<std::shared_ptr<Material>> FurtherMaterials;
+
+    const std::shared_ptr<Material>& MaterialOf(std::size_t submesh) const;
 
     void Draw(DrawList& list) override;
     void Fields(FieldList& fields) override;
