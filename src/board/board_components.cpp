@@ -1,6 +1,7 @@
 #include "board/board_components.h"
 
 #include "board/camera/match_camera.h"
+#include "board/camera/metaball_cameras.h"
 #include "board/camera/world_rendering_camera.h"
 #include "board/curves/bezier_point_movement.h"
 #include "board/editors/move_amplifier_start_socket.h"
@@ -9,6 +10,7 @@
 #include "board/shapes/bezier_line_renderer.h"
 #include "board/shapes/bezier_outline.h"
 #include "board/shapes/bezier_renderer.h"
+#include "board/shapes/mesh_polygons_splitter_component.h"
 #include "board/sockets/bezier_socket.h"
 #include "board/sockets/socket_icon.h"
 #include "board/sockets/socket_view.h"
@@ -29,6 +31,8 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
     registry.Register<MoveAmplifierStartSocket, NearbySocketAdder>();
     registry.Register<FullScreenEffectPlayer, MatchCamera, MatchCameraMarginOverride,
                       WorldRenderingCamera>();
+    registry.Register<MetaballCamera, MetaballCameraEffect, CameraAlpha,
+                      MeshPolygonsSplitterComponent>();
 }
 
 } // namespace ovelin::board
