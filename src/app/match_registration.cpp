@@ -8,6 +8,7 @@
 #include "campaign/statistics/feedback_menu.h"
 #include "cellviews/cell_view_factory.h"
 #include "engine/core/error.h"
+#include "foundation/async/disposable.h"
 #include "foundation/cameras/camera_curtain.h"
 #include "foundation/sounds/ovelin_sounds.h"
 #include "match/game_over/in_place_restart.h"
@@ -29,8 +30,11 @@
 #include "match/screens/game_over/sp_success_puzzle_game_over_menu.h"
 #include "match/screens/in_game/in_game_menu.h"
 #include "match/screens/in_game/in_game_menu_view.h"
+#include "match/screens/instructions/instructions_menu.h"
 #include "match/screens/pause/pause_button.h"
 #include "match/screens/pause/sp_pause_menu.h"
+#include "match/screens/score/progress_indicators.h"
+#include "match/screens/score/score_menu.h"
 #include "rules/players/player_cells_behaviour.h"
 
 namespace ovelin::app::MatchRegistration {
@@ -144,6 +148,29 @@ void RegisterInGameMenu(ContainerBuilder& builder) {
     builder.Register<PauseButton>().SingleInstance();
     builder.Register<SpPauseMenu>();
     builder.Register<campaign::FeedbackMenu>();
+    builder.Register<InstructionsMenu>();
+}
+
+void RegisterScoreMenu(ContainerBuilder& builder) {
+    builder.Register<ScoreMenuFactory>([](Scope& scope) {
+        return std::make_shared<ScoreMenuFactory>([home = Share(scope)](SceneObject& parent) {
+            return std::make_shared<ScoreMenu>(parent, *home->Resolve<rules::PlayerChain>(),
+                                               *home->Resolve<InventoryViewFactory>(),
+                                               *home->Resolve<cellviews::CellViewFactory>(),
+                                               *home->Resolve<rules::GameField>(),
+                                               *home->Resolve<rules::GameEvents>());
+        });
+    });
+}
+
+DisposablePtr CreateProgressIndicator(Scope& scope, const std::vector<SceneObject*>& parents) {
+    const auto matchRoot = scope.Resolve<MatchRoot>();
+    if (matchRoot->GameGoal() != rules::GameGoal::GetScore) return Disposable<>::Empty();
+
+    const ProgressIndicator::Services services{
+        scope.Resolve<CompositeDisposable>(), *scope.Resolve<rules::GameEvents>(),
+        *scope.Resolve<rules::GameField>(), *scope.Resolve<cellviews::CellViewFactory>()};
+    return std::make_shared<ExactScoreProgressIndicator>(*parents.at(0), services, *matchRoot);
 }
 
 void RegisterGameOver(ContainerBuilder& builder) {
@@ -170,6 +197,15 @@ std::shared_ptr<Match> CreateMatch(Scope& scope) {
 
 } // namespace
 
+void RegisterProgressIndicator(ContainerBuilder& builder) {
+    builder.Register<ProgressIndicatorFactory>([](Scope& scope) {
+        return std::make_shared<ProgressIndicatorFactory>(
+            [home = Share(scope)](const std::vector<SceneObject*>& parents) {
+                return CreateProgressIndicator(*home, parents);
+            });
+    });
+}
+
 void RegisterMatch(ContainerBuilder& builder, MatchType matchType) {
     GameRegistration::RegisterGame(builder, CoroutineExecutor::Instance);
     RegisterCellViews(builder);
@@ -178,6 +214,8 @@ void RegisterMatch(ContainerBuilder& builder, MatchType matchType) {
     RegisterTouch(builder);
     RegisterScreenFramework(builder);
     RegisterInGameMenu(builder);
+    RegisterScoreMenu(builder);
+    RegisterProgressIndicator(builder);
     RegisterGameOver(builder);
     builder.Register<Match>(CreateMatch).SingleInstance();
 }

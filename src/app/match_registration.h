@@ -12,4 +12,7 @@ namespace ovelin::app::MatchRegistration {
 /// Throws `ArgumentOutOfRangeError` for a type of match that has no performer.
 void RegisterMatch(ContainerBuilder& builder, campaign::MatchType matchType);
 
+/// The `ProgressIndicatorFactory`. Only a level whose goal is a score has an indicator.
+void RegisterProgressIndicator(ContainerBuilder& builder);
+
 } // namespace ovelin::app::MatchRegistration

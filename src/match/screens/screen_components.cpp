@@ -10,8 +10,10 @@
 #include "match/screens/game_over/success_menu.h"
 #include "match/screens/in_game/in_game_menu_view.h"
 #include "match/screens/in_game/iphone_x_rect_offset_behaviour.h"
+#include "match/screens/instructions/instructions_view.h"
 #include "match/screens/pause/pause_button.h"
 #include "match/screens/pause/sp_pause_menu.h"
+#include "match/screens/score/score_item_view.h"
 
 namespace ovelin::match {
 
@@ -23,6 +25,7 @@ void RegisterMatchScreenComponents(ComponentRegistry& registry) {
     registry.Register<SpBattleGameOverMenuView, SpSuccessGameOverMenuView,
                       SpSuccessPuzzleGameOverMenuView, ChapterCompletedMenuView,
                       HardLevelsCompletedMenuView>();
+    registry.Register<ScoreItemView, InstructionsView>();
 }
 
 } // namespace ovelin::match
