@@ -11,11 +11,16 @@ namespace {
 
 constexpr int FramesPerSecond = 60;
 
-/// Draws the art once now, so that no picture is made in the middle of play. The levels' previews,
-/// which are named after their scenes' paths, are many and each is seldom seen.
+/// The levels' previews, which are named after their scenes' paths, are many; the instructions'
+/// pictures are large.
+bool IsSeldomSeen(const std::string& sprite) {
+    return sprite.ends_with(Scenes::Extension) || sprite.ends_with("Instruction");
+}
+
+/// Draws the art once now, so that no picture is made in the middle of play.
 void PreloadSprites(World& world) {
     std::vector<std::string> names = world.GetAssets().Names(".svg");
-    std::erase_if(names, [](const std::string& name) { return name.ends_with(Scenes::Extension); });
+    std::erase_if(names, IsSeldomSeen);
     Graphics::Of(world).PreloadSprites(names);
 }
 
