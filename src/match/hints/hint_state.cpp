@@ -16,6 +16,10 @@ void HintState::OnHintUsed(int round) {
     _counters->CountHint();
 }
 
+void HintState::ForgetLastHint() {
+    if (!_hintRounds.empty()) _hintRounds.pop_back();
+}
+
 void HintState::Clear() {
     _hintRounds.clear();
     HintProgress = 0;

@@ -29,6 +29,8 @@ public:
     bool WasHintOnRound(int round) const;
 
     void OnHintUsed(int round);
+    /// For a hint whose moves did not become the start of the level. It stays in the statistics.
+    void ForgetLastHint();
     void Clear();
 
     void IncrementHintOnUndo() { IncrementHintInternal(Consolation); }

@@ -115,7 +115,11 @@ Routine Hinter::ExecuteHint(std::vector<GameAction> actions) {
            (field.CurrentPlayer().Id() != playerId || _animationLock->IsTaken())) {
         WAIT(NextFrame());
     }
-    if (isLimited && !HasGameEnded()) _level->SetInitialState(Ref(_game->Clone()->Field()));
+    if (!isLimited) co_return;
+
+    // The next hint goes back to the last hinted round, so that must be where the level restarts.
+    if (HasGameEnded()) _hintState->ForgetLastHint();
+    else _level->SetInitialState(Ref(_game->Clone()->Field()));
 }
 
 } // namespace ovelin::match

@@ -3,6 +3,8 @@
 #include "campaign/loading/level_interface.h"
 #include "match/hints/hint_state.h"
 #include "match/hints/hinter.h"
+#include "match/screens/countdown/ui_bullet.h"
+#include "match/screens/in_game/in_game_menu_view.h"
 #include "play/match/played_level.h"
 #include "support/boards/board_text.h"
 
@@ -41,6 +43,24 @@ TEST(HintThreads, TheRecordedSolutionTakesBackThePlayersMovesAndOutlastsARestart
     game.Use("PlayAgain");
     EXPECT_EQ(game.Board(), "0 . . . . z1 .");
     EXPECT_EQ(game.Get<match::HintState>()->LastRoundWihtHint(), 0);
+}
+
+TEST(HintThreads, AHintThatARestartCutsShortIsGivenAgainFromTheStart) {
+    PlayedLevel game("Sleeper");
+    game.AwaitHint();
+    game.TapButton("Hint");
+    game.StepUntil([&] { return game.Get<match::HintState>()->WasHintOnRound(1); });
+    game.Get<campaign::ILevel>()->Restart(campaign::MatchStartReason::RestartUnsuccessLevel, {});
+    game.Settle();
+    ASSERT_EQ(game.Board(), "0 . . . . z1 .");
+    EXPECT_FALSE(game.Get<match::InGameMenuView>()
+                     ->Object()
+                     .GetComponentInChildren<match::UiBullet>()
+                     ->HintBullet->IsShown());
+
+    game.Play("0>2");
+    TakeHint(game);
+    EXPECT_EQ(KeptBoard(game), "0 0 . . . z1 .");
 }
 
 TEST(HintThreads, TheSearchSolvesAPuzzle) {
