@@ -76,6 +76,11 @@ void SpSocketTouchHandler::Clear() {
     _highlightedActions->Clear();
 }
 
+void SpSocketTouchHandler::Dispose() {
+    Deselect();
+    ReleaseOutcome(false);
+}
+
 void SpSocketTouchHandler::PressCell(const BasicCell& cell) {
     if (_gameField->FreeMovesInPuzzleMode() || cell.OwnerId() == _gameField->CurrentPlayer().Id()) {
         if (const auto actions = cell.GetPossibleActions(*_gameField); !actions.empty()) {

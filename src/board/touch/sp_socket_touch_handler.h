@@ -39,7 +39,8 @@ public:
 
     /// An offer's result stays pending.
     void Clear() override;
-    void Dispose() override { Deselect(); }
+    /// Drops the selection and an open offer, for which somebody may be waiting.
+    void Dispose() override;
 
 private:
     void PressCell(const rules::BasicCell& cell);

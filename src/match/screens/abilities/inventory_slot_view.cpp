@@ -15,7 +15,8 @@
 namespace ovelin::match {
 
 bool InventoryContext::IsBoardChanging() const {
-    return AnimationLock->IsTaken() || History->IsUndoing() || Hinter->IsHinting();
+    return AnimationLock->IsTaken() || History->IsUndoing() || Hinter->IsHinting() ||
+           !Game->Field().CurrentPlayer().IsLocal();
 }
 
 bool InventoryContext::Disabled() const {

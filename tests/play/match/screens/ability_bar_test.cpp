@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "board/touch/highlighted_actions.h"
+#include "board/touch/sp_socket_touch_handler.h"
 #include "engine/animation/clip_player.h"
 #include "match/screens/abilities/ability_button.h"
 #include "match/screens/abilities/cooldown_changer.h"
@@ -71,6 +73,26 @@ TEST(AbilityBarThreads, OffersNothingOnABoardThatIsBeingTakenBack) {
     game.Settle();
     game.TapSocket(4);
     EXPECT_EQ(Bar(game), "21");
+}
+
+TEST(AbilityBarThreads, OffersNothingWhileTheComputerThinks) {
+    PlayedLevel game("Brooding");
+    game.TapSocket(0);
+    game.TapSocket(1);
+    game.StepSeconds(3);
+    ASSERT_FALSE(game.Game().Field().CurrentPlayer().IsLocal());
+
+    game.Tap(ScreenCenterOf(Buttons(game)[Bomb]->Object()));
+    EXPECT_TRUE(game.Get<board::IHighlightedActions>()->All().empty());
+}
+
+TEST(AbilityBarThreads, AnOfferThatIsLeftOpenEndsWithItsMatch) {
+    PlayedLevel game("Widest");
+    const std::weak_ptr handler = game.Get<board::IClearSocketHiglight>();
+    game.Tap(ScreenCenterOf(Buttons(game)[Bomb]->Object()));
+
+    game.OpenLevel(PlayedLevel::Second);
+    EXPECT_TRUE(handler.expired());
 }
 
 TEST(AbilityBarThreads, EndsOnTheLastQuantityWhenAFlipIsCutShort) {
