@@ -5,6 +5,7 @@
 #include "foundation/cameras/camera_handles.h"
 #include "foundation/cameras/main_screen_image_effect.h"
 #include "match/hints/hinter.h"
+#include "match/moves/computer_action_performer.h"
 #include "play/match/played_level.h"
 #include "support/scoped_variable.h"
 
@@ -112,6 +113,29 @@ TEST_P(InterruptionThreads, ByLeaving) {
 
 INSTANTIATE_TEST_SUITE_P(, InterruptionThreads, testing::ValuesIn(Scenarios),
                          testing::PrintToStringParamName());
+
+// In this level a search that is not stopped never lets its thread be joined.
+TEST(EndedMatchThreads, StopsTheSearchOfAHintOrOfTheComputer) {
+    PlayedLevel game("Brooding");
+    game.AwaitHint();
+    game.TapButton("Hint");
+    game.StepSeconds(1);
+    const std::weak_ptr hinter = game.Get<match::Hinter>();
+    ASSERT_TRUE(hinter.lock()->IsHinting());
+    game.TapButton("Pause");
+    game.Use("Repeat");
+    EXPECT_TRUE(hinter.expired());
+
+    BeginMove<0, 1>(game);
+    game.StepSeconds(3);
+    const std::weak_ptr computer = game.Get<match::ComputerActionPerformer>();
+    ASSERT_EQ(computer.lock()->State(),
+              match::ComputerActionPerformer::MoveCalculationState::Calculating);
+    game.TapButton("Pause");
+    game.TapButton("ToLab");
+    game.FinishLoading();
+    EXPECT_TRUE(computer.expired());
+}
 
 TEST(EndedMatchThreads, StillRecordsItsWinButOpensNoMenu) {
     PlayedLevel game("Sleeper");
