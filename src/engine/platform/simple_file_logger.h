@@ -26,7 +26,8 @@ public:
     /// The object's text, or "null", without any line break.
     template <class T, class ToString>
     void LogToFile(const T* object, ToString toString) const {
-        Append(object ? std::string(std::invoke(toString, *object)) : "null");
+        if (object) Append(std::invoke(toString, *object));
+        else Append("null");
     }
 
     /// A line for each item, all between two line breaks.
