@@ -40,6 +40,10 @@ void BeginUndo(PlayedLevel& game) {
     game.Tap(*game.FindButton("Undo"));
 }
 
+void BeginRollback(PlayedLevel& game) {
+    game.Tap(*game.FindButton("Rollback"));
+}
+
 void BeginHint(PlayedLevel& game) {
     game.Tap(*game.FindButton("Hint"));
     EXPECT_TRUE(game.Get<match::Hinter>()->IsHinting());
@@ -52,6 +56,7 @@ const Scenario Scenarios[] = {
     {"Blast", "Crowded", "", BeginMove<0, 1>, 3.2f},
     {"Victory", "Sleeper", "0>2", BeginMove<2, 4>, 3},
     {"Defeat", "Paint", "0+1", BeginMove<1, 2>, 4.4f},
+    {"Rollback", "Score", "0+1 1+2", BeginRollback, 0.6f},
 };
 
 class InterruptionThreads : public testing::TestWithParam<Scenario> {
@@ -62,12 +67,15 @@ protected:
         const Scenario& scenario = GetParam();
         const std::string start = _game.Board();
         const auto frames = static_cast<int>(scenario.Seconds / PlayedLevel::FrameTime);
+        std::vector<std::weak_ptr<match::Hinter>> ended;
         for (int lead = 1 - delay; lead < frames - delay; ++lead) {
             _game.Play(scenario.Before);
             const bool isHint = scenario.Begin == BeginHint;
             if (isHint) _game.AwaitHint();
+            if (_game.Game().IsOver()) _game.StepUntil([&] { return _game.CanTap("Rollback"); });
             _game.Step();
             const auto interrupted = _game.Get<rules::IGame>();
+            ended.emplace_back(_game.Get<match::Hinter>());
             if (lead < 0) {
                 request();
                 _game.Step(std::max(-lead - FramesOfTwoTaps, 0));
@@ -86,6 +94,10 @@ protected:
             if (isHint) _game.OpenLevel(PlayedLevel::First);
             ASSERT_EQ(_game.Board(), start) << lead;
         }
+
+        // A routine that still waited for something would keep its whole match in memory.
+        _game.StepSeconds(scenario.Seconds);
+        for (const auto& hinter : ended) ASSERT_TRUE(hinter.expired());
     }
 
     static constexpr int FramesOfTwoTaps = 4;
