@@ -1,5 +1,5 @@
 #include "board/editors/socket_editors.h"
-#include "cellviews/live_game.h"
+#include "cellviews/animated_game.h"
 #include "engine/render/graphics.h"
 #include "rules/views/view_component.h"
 
@@ -22,7 +22,7 @@ TEST(CellViewFactory, GivesEachCellTypeItsLook) {
     rules::LevelVariant level = Battle(std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i)
         level.PlayerDatas[i].CellType = cases[i].type;
-    LiveGame game({}, level);
+    AnimatedGame game({}, level);
     SceneObject& holder = game.Make(R"({"position": [3, 4]})");
 
     int playerId = 0;
@@ -40,7 +40,7 @@ TEST(CellViewFactory, GivesEachCellTypeItsLook) {
 }
 
 TEST(CellViewFactory, PaintsATargetInTheColourOfItsPlayer) {
-    LiveGame game({});
+    AnimatedGame game({});
     const auto yellowPixels = [&] {
         game.StepSeconds(1);
         const auto isYellowish = [](Pixel pixel) { return pixel.G > pixel.B + 20; };
@@ -54,7 +54,7 @@ TEST(CellViewFactory, PaintsATargetInTheColourOfItsPlayer) {
 }
 
 TEST(CellViewFactory, LeavesTheBoardAsItFoundIt) {
-    LiveGame game({}, PaintBattle({{14}, {0}}));
+    AnimatedGame game({}, PaintBattle({{14}, {0}}));
     const Bitmap empty = Capture(*game);
     game.Factory().CreateCellWithViewInGameField(game.Field(), 14, 0, false, false);
     game.Factory().CreateJelly(game.Socket(3));
@@ -70,7 +70,7 @@ TEST(CellViewFactory, LeavesTheBoardAsItFoundIt) {
 }
 
 TEST(CellViewFactory, EveryKindOfRigAndTeleportTogetherIsOneDrawCall) {
-    LiveGame game({});
+    AnimatedGame game({});
     Capture(*game);
     const int forTheBoard = Graphics::Of(*game).DrawCalls();
     for (const char* name : {"GoodCellView", "BadCellView", "PuzzleCellView", "BombCellView",

@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "cellviews/live_game.h"
+#include "cellviews/animated_game.h"
 #include "cellviews/living/ovelin_view.h"
 #include "cellviews/living/puzzle_cell_view.h"
 #include "engine/audio/audio_device.h"
@@ -23,7 +23,7 @@ RigRenderer& SkeletonOf(const Component& view) {
 }
 
 /// What a view plays in the next four seconds, but for any idling at their beginning.
-std::vector<std::string> Watch(LiveGame& game, const Handle<LivingCellView>& view) {
+std::vector<std::string> Watch(AnimatedGame& game, const Handle<LivingCellView>& view) {
     std::vector<std::string> names;
     for (int frame = 0; frame < 240 && view; ++frame, game.Step()) {
         std::string name = Playing(view->Object());
@@ -44,8 +44,8 @@ protected:
         return test::Watch(game, game.ViewAt(socketId));
     }
 
-    LiveGame game{{{14, "0"}, {17, "1"}, {11, "z0"}, {0, "1"}},
-                  IsPuzzle() ? Puzzle({{1, 2, 3}, {4}}) : Lesson()};
+    AnimatedGame game{{{14, "0"}, {17, "1"}, {11, "z0"}, {0, "1"}},
+                      IsPuzzle() ? Puzzle({{1, 2, 3}, {4}}) : Lesson()};
     LivingCellView& cell = game.ViewAt(14);
 };
 
@@ -203,7 +203,7 @@ TEST_P(LivingCell, SpeaksInTheVoiceOfItsKind) {
 }
 
 TEST(PuzzleCell, WearsItsMarkOnlyOnItsOwnTargets) {
-    LiveGame game({{14, "0"}, {0, "1"}}, Puzzle({{14, 24}, {12}}));
+    AnimatedGame game({{14, "0"}, {0, "1"}}, Puzzle({{14, 24}, {12}}));
     game.Step(2);
     EXPECT_EQ(Playing(game.ObjectAt(14), 1), "core paint on");
     EXPECT_EQ(Playing(game.ObjectAt(0), 1), "");
@@ -215,7 +215,7 @@ TEST(PuzzleCell, WearsItsMarkOnlyOnItsOwnTargets) {
 TEST(PuzzleCell, NeedsASkinAndCellsOfItsOwnKind) {
     rules::LevelVariant mixed = Lesson();
     mixed.PlayerDatas[1].CellType = rules::CellType::PuzzleGreen;
-    LiveGame game({{14, "1"}}, mixed);
+    AnimatedGame game({{14, "1"}}, mixed);
     game->GetScenes().Instantiate("PuzzleCellView").AddComponent<PuzzleCellView>();
     game.Step();
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("CellSkin is null")));

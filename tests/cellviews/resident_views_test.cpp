@@ -1,7 +1,7 @@
+#include "cellviews/animated_game.h"
 #include "cellviews/blocks/socket_freezing_view.h"
 #include "cellviews/bombs/bomb_cell_view.h"
 #include "cellviews/jelly/jelly_view.h"
-#include "cellviews/live_game.h"
 #include "cellviews/teleports/teleport_socket_component.h"
 #include "cellviews/teleports/teleport_socket_view.h"
 #include "engine/core/error.h"
@@ -18,7 +18,7 @@ using testing::IsEmpty;
 using testing::StartsWith;
 
 TEST(BombView, CountsDownAndStrikesThroughItsVictims) {
-    LiveGame game({{11, "0"}, {4, "1"}, {22, "b2"}, {21, "1"}});
+    AnimatedGame game({{11, "0"}, {4, "1"}, {22, "b2"}, {21, "1"}});
     const Handle bomb = game.ViewAt<BombCellView>(22);
     const Handle victim = game.ObjectAt(21);
     game.Step();
@@ -42,7 +42,7 @@ TEST(BombView, CountsDownAndStrikesThroughItsVictims) {
 }
 
 TEST(BombView, SparksAndHumsOnlyOnceItHasAppeared) {
-    LiveGame game({});
+    AnimatedGame game({});
     const auto bomb = game.Factory().CreateBombCellView(game.Socket(14), 5);
     auto& view = rules::ObjectOf(bomb)->RequireComponent<BombCellView>();
     const RoutineHandle appearance = game.Start(view.Appear());
@@ -58,7 +58,7 @@ TEST(BombView, SparksAndHumsOnlyOnceItHasAppeared) {
 }
 
 TEST(JellyView, ThrowsItsBudToTheMiddleOfAnySocket) {
-    LiveGame game({{14, "j0"}});
+    AnimatedGame game({{14, "j0"}});
     auto& jelly = game.ViewAt<JellyView>(14);
     Rig& rig = jelly.Object().RequireComponent<RigRenderer>().GetRig();
     for (const int target : {15, 8, 7, 13, 20, 21}) {
@@ -83,13 +83,13 @@ TEST(JellyView, ThrowsItsBudToTheMiddleOfAnySocket) {
 }
 
 /// Ends the turn of the jellies alone, with no move to take any time.
-void LetJelliesAct(LiveGame& game) {
+void LetJelliesAct(AnimatedGame& game) {
     for (auto* cell : game.Field().GetIndependentCells()) game.Run(cell->Act(game.Field()));
 }
 
 TEST(JellyView, EveryJellyHasAViewHoweverFastTheTurnsCome) {
     for (const int framesPerTurn : {0, 5, 30, 54, 57, 70}) {
-        LiveGame game({{14, "j0"}});
+        AnimatedGame game({{14, "j0"}});
         for (int turn = 0; turn < 7; ++turn) {
             LetJelliesAct(game);
             game.Step(framesPerTurn);
@@ -102,7 +102,7 @@ TEST(JellyView, EveryJellyHasAViewHoweverFastTheTurnsCome) {
 
 TEST(JellyView, UndoLeavesNoMarkerBehind) {
     for (const int turns : {1, 2}) {
-        LiveGame game({{14, "j0"}, {0, "0"}});
+        AnimatedGame game({{14, "j0"}, {0, "0"}});
         game.History().SaveState();
         for (int turn = 0; turn < turns; ++turn) LetJelliesAct(game);
         game.Run(game.History().UndoActionAsync());
@@ -113,7 +113,7 @@ TEST(JellyView, UndoLeavesNoMarkerBehind) {
 }
 
 TEST(JellyView, AYoungJellyOutlivesItsParent) {
-    LiveGame game({{14, "j0"}});
+    AnimatedGame game({{14, "j0"}});
     LetJelliesAct(game);
     LetJelliesAct(game);
     game.ObjectAt(14).Destroy();
@@ -124,14 +124,14 @@ TEST(JellyView, AYoungJellyOutlivesItsParent) {
 }
 
 TEST(JellyView, PlaysItsWholeEndWhenItIsBlasted) {
-    LiveGame game({{14, "j0"}});
+    AnimatedGame game({{14, "j0"}});
     game.Step();
     EXPECT_NEAR(game.Run(game.ViewAt<JellyView>(14).ExplodeByBomb({})), 49, 1);
     EXPECT_THAT(game.AllViews(), IsEmpty());
 }
 
 TEST(FrozenSocketView, ShowsItsCountUntilItThaws) {
-    LiveGame game({{11, "0"}, {4, "1"}, {22, "*2"}, {20, "#"}});
+    AnimatedGame game({{11, "0"}, {4, "1"}, {22, "*2"}, {20, "#"}});
     const Handle frost = game.ObjectAt(22);
     game.Step();
     EXPECT_EQ(Playing(*frost, 1), "counter 2");
@@ -144,14 +144,14 @@ TEST(FrozenSocketView, ShowsItsCountUntilItThaws) {
 }
 
 TEST(FrozenSocketView, MayThawBeforeItHasAppeared) {
-    LiveGame game({{14, "*1"}});
+    AnimatedGame game({{14, "*1"}});
     game.Run(game.ViewAt<SocketFreezingView>(14).Break());
     game.Step();
     EXPECT_THAT(game.AllViews(), IsEmpty());
 }
 
 TEST(BlockView, FillsItsSocketInTheColourOfItsKind) {
-    LiveGame game({{13, "#"}, {15, "##"}});
+    AnimatedGame game({{13, "#"}, {15, "##"}});
     game.StepSeconds(1);
     const Bitmap picture = Capture(*game);
     constexpr Vec2 BelowTheEye{0, -0.5f};
@@ -160,7 +160,7 @@ TEST(BlockView, FillsItsSocketInTheColourOfItsKind) {
 }
 
 TEST(TeleportView, SwellsWhileACellPasses) {
-    LiveGame game({{12, "0"}, {0, "1"}, {14, "T1"}, {23, "T1"}});
+    AnimatedGame game({{12, "0"}, {0, "1"}, {14, "T1"}, {23, "T1"}});
     SceneObject& traveller = game.ObjectAt(12);
     const auto scaleOf = [](SceneObject& view) { return view.GetTransform().LocalScale().x; };
     const auto speedOf = [&](int socketId) {
@@ -184,7 +184,7 @@ TEST(TeleportView, SwellsWhileACellPasses) {
 }
 
 TEST(TeleportSurface, FadesInAndQuickensWithoutTouchingTheSharedMaterial) {
-    LiveGame game({});
+    AnimatedGame game({});
     SceneObject& object =
         game.Make(R"({"components": {"TeleportSocketComponent": {}}})", &game.Socket(14).Object());
     auto& surface = object.RequireComponent<TeleportSocketComponent>();

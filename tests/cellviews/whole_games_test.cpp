@@ -1,6 +1,6 @@
 #include <set>
 
-#include "cellviews/live_game.h"
+#include "cellviews/animated_game.h"
 #include "support/boards/board_text.h"
 
 namespace ovelin::test {
@@ -10,10 +10,10 @@ using namespace rules;
 using testing::IsEmpty;
 
 /// One of everything. The bomb on 7 sets off the one on 8, and the jelly has room to spread.
-const LiveGame::Residents Crowd = {{11, "0"},  {18, "0"},  {13, "0"},  {5, "z0"}, {4, "1"},
-                                   {24, "1"},  {10, "z1"}, {9, "1"},   {7, "b2"}, {8, "b5"},
-                                   {2, "#"},   {14, "##"}, {21, "j3"}, {1, "j1"}, {15, "*3"},
-                                   {19, "T0"}, {16, "T0"}};
+const AnimatedGame::Residents Crowd = {{11, "0"},  {18, "0"},  {13, "0"},  {5, "z0"}, {4, "1"},
+                                       {24, "1"},  {10, "z1"}, {9, "1"},   {7, "b2"}, {8, "b5"},
+                                       {2, "#"},   {14, "##"}, {21, "j3"}, {1, "j1"}, {15, "*3"},
+                                       {19, "T0"}, {16, "T0"}};
 
 LevelVariant WithAbilities(LevelVariant level) {
     for (PlayerData& player : level.PlayerDatas) {
@@ -34,7 +34,7 @@ std::string KindOf(const GameAction& action) {
 }
 
 /// Every kind of action that is possible is equally likely.
-GameAction PickAction(const LiveGame& game, Random& random) {
+GameAction PickAction(const AnimatedGame& game, Random& random) {
     Player& player = game.Field().CurrentPlayer();
     player.InvalidatePossibleActions(game.Field(), /*withoutDuplicates=*/false);
     std::map<std::string, std::vector<GameAction>> byKind;
@@ -58,14 +58,14 @@ protected:
                                                  : Battle());
     }
 
-    static void Finish(LiveGame& game, const RoutineHandle& routine) {
+    static void Finish(AnimatedGame& game, const RoutineHandle& routine) {
         for (int frame = 0; frame < 3000 && !routine.IsDone(); ++frame) {
             game->Step(GetParam().FrameTime);
         }
         ASSERT_TRUE(routine.IsDone());
     }
 
-    static void ExpectInOrder(LiveGame& game) {
+    static void ExpectInOrder(AnimatedGame& game) {
         game.StepSeconds(5);
         EXPECT_THAT(game.Mismatches(), IsEmpty()) << BoardText(game.Field());
     }
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(, WholeGames,
                          [](const auto& conditions) { return conditions.param.Name; });
 
 TEST_P(WholeGames, EndWithOneViewOnEachResidentsSocketAndNoOther) {
-    LiveGame game(Crowd, Level());
+    AnimatedGame game(Crowd, Level());
     const std::string opening = BoardText(game.Field());
     std::set<std::string> kinds;
     Random random(1);
@@ -109,7 +109,7 @@ TEST(EndOfAMatch, MayComeInTheMiddleOfAnyMotion) {
     Random random(2);
     for (int frames = 1; frames < 420; frames += 13) {
         SCOPED_TRACE(frames);
-        LiveGame game(Crowd, WithAbilities(Battle()));
+        AnimatedGame game(Crowd, WithAbilities(Battle()));
         RoutineHandle move;
         for (int frame = 0; frame < frames; ++frame, game.Step()) {
             if (move.IsDone()) move = game.Begin(PickAction(game, random));

@@ -1,4 +1,4 @@
-#include "cellviews/live_game.h"
+#include "cellviews/animated_game.h"
 
 #include <algorithm>
 #include <set>
@@ -41,7 +41,7 @@ std::string FaultOf(SceneObject* view, Vec2 center) {
 
 } // namespace
 
-LiveGame::LiveGame(const Residents& residents, const LevelVariant& level) {
+AnimatedGame::AnimatedGame(const Residents& residents, const LevelVariant& level) {
     World& world = **this;
     cellviews::RegisterCellViewsComponents(world.GetComponentRegistry());
     Scenes& scenes = world.GetScenes();
@@ -62,11 +62,11 @@ LiveGame::LiveGame(const Residents& residents, const LevelVariant& level) {
     Populate(Field(), words);
 }
 
-LiveGame::~LiveGame() {
+AnimatedGame::~AnimatedGame() {
     Field().Dispose();
 }
 
-GameAction LiveGame::Action(std::string_view text) const {
+GameAction AnimatedGame::Action(std::string_view text) const {
     Player& player = Field().CurrentPlayer();
     player.InvalidatePossibleActions(Field(), /*withoutDuplicates=*/false);
     for (const GameAction& action : player.PossibleActions()) {
@@ -76,26 +76,26 @@ GameAction LiveGame::Action(std::string_view text) const {
         fmt::format("{} is not among {}", text, ActionsText(player.PossibleActions())));
 }
 
-RoutineHandle LiveGame::Begin(const GameAction& action) {
+RoutineHandle AnimatedGame::Begin(const GameAction& action) {
     _history->SaveState();
     return Start(Game().PerformAction(action));
 }
 
-void LiveGame::Play(std::string_view action) {
+void AnimatedGame::Play(std::string_view action) {
     const RoutineHandle move = Begin(Action(action));
     StepUntil([&] { return move.IsDone(); });
 }
 
-SceneObject& LiveGame::ObjectAt(int socketId) const {
+SceneObject& AnimatedGame::ObjectAt(int socketId) const {
     const ISocketResident* resident = Field().TryGetResidentBySocket(socketId);
     return *Handle(resident ? resident->View() : nullptr);
 }
 
-std::vector<cellviews::SceneObjectViewBase*> LiveGame::AllViews() const {
+std::vector<cellviews::SceneObjectViewBase*> AnimatedGame::AllViews() const {
     return (*this)->GetScenes().FindComponents<cellviews::SceneObjectViewBase>(Inactive::Include);
 }
 
-int LiveGame::PlayingSounds(std::string_view clipName) const {
+int AnimatedGame::PlayingSounds(std::string_view clipName) const {
     const auto isClip = [&](const AudioSource* source) {
         return source->PlayingClip()->Name() == clipName;
     };
@@ -103,7 +103,7 @@ int LiveGame::PlayingSounds(std::string_view clipName) const {
         std::ranges::count_if((*this)->Get<AudioDevice>().PlayingSources(), isClip));
 }
 
-std::vector<std::string> LiveGame::Mismatches() const {
+std::vector<std::string> AnimatedGame::Mismatches() const {
     std::vector<std::string> mismatches;
     std::set<const SceneObject*> expected;
     const auto expect = [&](SceneObject* view, int socketId) {

@@ -15,14 +15,14 @@
 namespace ovelin::test {
 
 /// A game with real views and sounds on the usual test board, without a match around it.
-class LiveGame : public TestBoard {
+class AnimatedGame : public TestBoard {
 public:
     /// The words of support/boards/board_text.h, by socket id.
     using Residents = std::map<int, std::string>;
 
     /// The views have not started yet when this returns.
-    explicit LiveGame(const Residents& residents, const rules::LevelVariant& level = Lesson());
-    ~LiveGame();
+    explicit AnimatedGame(const Residents& residents, const rules::LevelVariant& level = Lesson());
+    ~AnimatedGame();
 
     rules::IGame& Game() const { return *_setup->Game; }
     rules::GameField& Field() const { return *_setup->Field; }
