@@ -98,6 +98,9 @@ TEST_P(LivingCell, TalksForAWhileUnlessSomethingElseTakesOver) {
     cell.PlayTimedLoopAnimation("talk", 1);
     cell.OnSelected();
     EXPECT_THAT(Watch(14), ElementsAre("jump"));
+    cell.Sleep();
+    cell.PlayTimedLoopAnimation("talk", 1);
+    EXPECT_THAT(Watch(14), ElementsAre("sleep"));
 }
 
 TEST_P(LivingCell, AnInterruptedAnimationDoesNotCutItsSuccessorShort) {

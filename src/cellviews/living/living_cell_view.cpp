@@ -125,7 +125,7 @@ void LivingCellView::TurnOffEmotion() {
 }
 
 void LivingCellView::PlayTimedLoopAnimation(std::string animationName, float time) {
-    if (!_skeleton->GetRig().Data().FindAnimation(animationName)) return;
+    if (_isSleeping || !_skeleton->GetRig().Data().FindAnimation(animationName)) return;
     StartCoroutine(PlayTimedLoopAnimationAsync(std::move(animationName), time));
 }
 

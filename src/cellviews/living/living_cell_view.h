@@ -61,7 +61,8 @@ public:
     Routine BecomeSadAsync() { return Feel("get sad", "sad", "sad 2"); }
     void TurnOffEmotion() override;
 
-    /// Loops an animation, such as "talk", for `time` seconds. Does nothing if the rig lacks it.
+    /// Loops an animation, such as "talk", for `time` seconds. Does nothing if the rig lacks it,
+    /// or if the cell is asleep and would look awake afterwards.
     void PlayTimedLoopAnimation(std::string animationName, float time);
     /// Of several calls before the view's first frame, the last one counts.
     void IncrementOrderInLayer(int amount);
