@@ -91,7 +91,9 @@ void InGameMenu::Hide() {
 }
 
 void InGameMenu::Show() {
-    if (View) View->SocketHintButton->Object().SetActive(_isAlone);
+    // A lesson may have hidden the lamp. In a training level there is no hint that it could give.
+    const bool hasHints = _isAlone && _matchRoot->GameMode() != rules::GameMode::Train;
+    if (View) View->SocketHintButton->Object().SetActive(hasHints);
     _onPause = false;
     ViewModel::Show();
     _pauseButton->Show();
