@@ -71,6 +71,8 @@ public:
 
     DialogRef GetRef() { return DialogRef(*this); }
     bool IsClosed() const { return _isClosed; }
+    /// Where on the canvas the middle of the cloud comes to rest, at its present size.
+    Vec2 TargetPlace() const;
     /// Fades it out and destroys it. Later calls do nothing.
     void Close();
     /// It lasts as long as the bubble.
@@ -90,7 +92,6 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    Vec2 TargetPlace() const;
     void FollowAim();
     void Glide();
     void TryClose(Vec2 tap);

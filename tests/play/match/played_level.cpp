@@ -37,7 +37,7 @@ PlaySettings CampaignBeginningWith(const std::string& name, IVec2 size) {
 } // namespace
 
 PlayedLevel::PlayedLevel(const std::string& name, IVec2 size)
-    : RunningGame(CampaignBeginningWith(name, size)) {
+    : GameInLevel(CampaignBeginningWith(name, size)) {
     OpenLevel(First);
 }
 
@@ -71,11 +71,6 @@ float PlayedLevel::Greyness() {
     return camera.RequireComponent<foundation::MainScreenImageEffect>().Desaturation;
 }
 
-void PlayedLevel::TapSocket(int socketId) {
-    const Vec3 center = Game().Field().Sockets().GetSocketView(socketId)->GetCenter();
-    Tap(Get<foundation::IMatchCamera>()->Camera()->WorldToScreenPoint(center));
-}
-
 void PlayedLevel::Play(std::string_view moves) {
     std::istringstream text{std::string(moves)};
     int from = 0;
@@ -104,11 +99,6 @@ void PlayedLevel::Settle() {
 
 void PlayedLevel::AwaitAnotherTry() {
     StepUntil([this] { return IsSettled() && !Game().IsOver(); }, Patience);
-}
-
-Scope& PlayedLevel::MatchScope() {
-    const Scope& level = *Resolve<Scope>()->Children().back();
-    return *level.Children().at(0);
 }
 
 bool PlayedLevel::IsSettled() {

@@ -6,15 +6,14 @@
 
 #include "campaign/progress/level_data.h"
 #include "campaign/statistics/statistics_models.h"
-#include "rules/game/game.h"
-#include "support/play/running_game.h"
+#include "support/play/game_in_level.h"
 
 namespace ovelin::test {
 
 /// The real game inside a level of `tests/Assets/Levels/Match`, whose sockets stand in a row.
 /// The level is the first of a chapter, in which another and a hard one follow; a second chapter
 /// has only one of each. The constructor returns when the player can move.
-class PlayedLevel : public RunningGame {
+class PlayedLevel : public GameInLevel {
 public:
     static constexpr const char* First = "Assets/Levels/Part_1.1_Test/Level1.scene";
     static constexpr const char* Second = "Assets/Levels/Part_1.1_Test/Level2.scene";
@@ -32,12 +31,6 @@ public:
     /// Any other campaign, still at its title: open a level first.
     explicit PlayedLevel(const PlaySettings& settings) : RunningGame(settings) {}
 
-    /// A service of the current match.
-    template <class T>
-    std::shared_ptr<T> Get() {
-        return MatchScope().Resolve<T>();
-    }
-    rules::IGame& Game() { return *Get<rules::IGame>(); }
     /// As `BoardText` writes it. The test fails if the cells on the screen are not those.
     std::string Board();
     campaign::LevelData& Record(const std::string& scenePath);
@@ -46,7 +39,6 @@ public:
     /// How far the match camera has drained the board's colours.
     float Greyness();
 
-    void TapSocket(int socketId);
     /// Taps the two sockets of each move of a text such as "0>2 2+3", and settles after each.
     void Play(std::string_view moves);
     /// Taps a button and settles.
@@ -61,7 +53,6 @@ public:
     void AwaitAnotherTry();
 
 private:
-    Scope& MatchScope();
     bool IsSettled();
 };
 
