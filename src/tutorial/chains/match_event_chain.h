@@ -10,7 +10,7 @@
 namespace ovelin::tutorial {
 
 /// Steps that are played one after another, once in a match. No step begins while a move is being
-/// shown or the game is paused. One that fails is logged, and the next follows.
+/// shown, or the game is paused or over. One that fails is logged, and the next follows.
 class MatchEventChain final : public Shared, public IDisposable {
 public:
     MatchEventChain(std::vector<TrainActionFactory> actions, std::function<bool()> raiseCondition,
@@ -29,7 +29,7 @@ public:
     void Dispose() override;
 
 private:
-    Routine WaitWhileHeld() const;
+    bool IsHeld() const;
     Routine PlayStep(TrainActionFactory createStep);
     void EndStep();
 

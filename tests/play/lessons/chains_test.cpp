@@ -95,6 +95,12 @@ TEST_F(Chains, NoStepBeginsDuringAMoveOrAPause) {
     EXPECT_TRUE(chain.IsDone());
 }
 
+TEST_F(Chains, NoBubbleFollowsTheEndOfTheGame) {
+    game.Play(game.NewChain().CompleteTrain().InitialGreating());
+    game.StepUntil([&] { return game.CanTap("NextLevel") || !game.Bubbles().empty(); });
+    EXPECT_TRUE(game.Bubbles().empty());
+}
+
 TEST_F(Chains, MistakesAreReportedAndAFailedStepIsPassedOver) {
     using enum MatchEventChainBuilder::MemberType;
     const RoutineHandle chain =
