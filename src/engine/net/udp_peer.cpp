@@ -39,6 +39,18 @@ void SetTimeout(ENetPeer* link) {
     enet_peer_timeout(link, ENET_PEER_TIMEOUT_LIMIT, Milliseconds, Milliseconds);
 }
 
+/// ENet doubles the wait before each resend. Once that passed the time-out, one unlucky message
+/// would end a connection over which all the others arrive.
+void LimitResendDelays(ENetPeer* link) {
+    constexpr enet_uint32 Milliseconds = 1000;
+    ENetList* sent = &link->sentReliableCommands;
+    for (ENetListNode* node = enet_list_begin(sent); node != enet_list_end(sent);
+         node = node->next) {
+        enet_uint32& delay = reinterpret_cast<ENetOutgoingCommand*>(node)->roundTripTimeout;
+        delay = std::min(delay, Milliseconds);
+    }
+}
+
 } // namespace
 
 void UdpPeer::HostDeleter::operator()(ENetHost* host) const {
@@ -153,6 +165,7 @@ void UdpPeer::KeepAlive() {
             // ENet pings only an idle connection, and resends ever more slowly. Left to itself, it
             // takes a few losses of one message in a row for the loss of the connection.
             enet_peer_ping(connection.Link);
+            LimitResendDelays(connection.Link);
         }
     }
 }
