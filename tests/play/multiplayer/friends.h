@@ -54,7 +54,7 @@ public:
     /// The names are Ann, Bob, Cat, Dan and Eve. With `loss`, all goes through a relay that drops
     /// that share of the datagrams.
     explicit Friends(int count, float loss = 0,
-                     const PlaySettings& settings = {.Size = {640, 360}});
+                     const PlaySettings& settings = {.Size = {320, 180}});
 
     Friend& operator[](std::size_t index) { return _games.at(index); }
     TestNetwork& Network() { return _network; }

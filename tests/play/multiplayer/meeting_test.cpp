@@ -92,16 +92,11 @@ TEST(Meeting, FailsForTheOwnPinAndStillWelcomesAFriend) {
     friends.AwaitAll(&Friend::IsInLobby);
 }
 
-TEST(Meeting, InPublicSettlesATieAndTakesLatecomersButNoPrivateGame) {
+TEST(Meeting, InPublicTakesLatecomersButNoPrivateGame) {
     Friends friends(4);
     friends.GoOnline(friends[3], "Private");
-    // Both open the screen before the master server hears of either, and search in step.
-    for (const std::size_t i : {0U, 1U}) {
-        for (const char* button : {"Multiplayer", "TryAgain"}) friends.Tap(friends[i], button);
-    }
-    friends.StepSeconds(1);
-    friends[0].TapButton("Public");
-    friends[1].TapButton("Public");
+    friends.GoOnline(friends[0], "Public");
+    friends.GoOnline(friends[1], "Public");
     friends.StepUntil([&] { return friends[0].Shows("Bob") && friends[1].Shows("Ann"); });
     EXPECT_FALSE(friends[0].Shows("Your PIN") || friends[1].Shows("Your PIN"));
 
@@ -122,6 +117,9 @@ TEST(Meeting, InPublicLetsTheLargerHashHostWhenBothTryAtOnce) {
     friends[0].IsFrozen = false;
     friends.AwaitAll(&Friend::IsInLobby);
 
+    using PeerExtensions::HashOfPeerId;
+    EXPECT_EQ(friends[0].Get<Peer>()->IsHost(),
+              HashOfPeerId(friends[0].Id()) > HashOfPeerId(friends[1].Id()));
     EXPECT_NE(friends[0].Get<Peer>()->IsHost(), friends[1].Get<Peer>()->IsHost());
 }
 
@@ -156,7 +154,7 @@ TEST(Meeting, KeepsAHostListedUnderItsLatestChoiceOnly) {
 
 TEST(Meeting, FitsItsTextsInEveryLanguage) {
     for (const char* language : {"English", "German", "Spanish", "French", "Russian"}) {
-        Friends friends(2, 0, {.Size = {640, 480}, .Language = language});
+        Friends friends(2, 0, {.Size = {320, 240}, .Language = language});
         const auto check = [&] {
             friends.StepSeconds(0.5f);
             for (Friend* game : friends.Running()) {

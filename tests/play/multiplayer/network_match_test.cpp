@@ -221,7 +221,6 @@ TEST(NetworkMatch, SurvivesMutatedMessagesInTheLobbyAndInPlay) {
         envelope(GameAction, ToPayload(rules::UseAbilityFromInventoryAction(
                                  0, 5, rules::SpawnBombAction(5, true, 2)))),
         envelope(ProposeRematchAfterGameOver, {}),
-        envelope(VoteCompleted, std::make_shared<VoteOutcome>(VoteOutcome{"../Scenes/Title"})),
     };
     Random random(1);
     const auto flood = [&] {
@@ -240,6 +239,10 @@ TEST(NetworkMatch, SurvivesMutatedMessagesInTheLobbyAndInPlay) {
     friends[0].Send(LobbyStateChanged, std::make_shared<LobbyStateData>());
     friends.StartMatch("Duel");
     flood();
+    friends[0].Send(VoteCompleted,
+                    std::make_shared<VoteOutcome>(VoteOutcome{"../../Scenes/Title"}));
+    friends.StepSeconds(2);
+    EXPECT_THAT(friends[1].TakeErrors(), ElementsAre(HasSubstr("unknown level")));
     for (Friend* game : friends.Running()) {
         EXPECT_TRUE(game->IsInMatch());
         EXPECT_EQ(game->Get<Peer>()->OtherPeerIds().size(), 1U);
