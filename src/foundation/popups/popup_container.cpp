@@ -14,19 +14,11 @@ bool HasOverlayScreen(SceneObject& parent) {
     });
 }
 
-SceneObject* FindHost(const SceneObject& view, SceneObject* parent) {
-    if (parent && (parent->GetComponent<Canvas>() || HasOverlayScreen(*parent))) return parent;
-    for (const Canvas* canvas : view.GetWorld().GetScenes().FindComponents<Canvas>()) {
-        const bool isOnScreen = canvas->IsShown() && canvas->Mode() != CanvasMode::World;
-        if (isOnScreen && canvas->IsRoot() && &canvas->Object() != &view) return &canvas->Object();
-    }
-    return parent;
-}
-
 } // namespace
 
 PopupContainer& PopupContainer::Around(SceneObject& view, const ViewData& viewData) {
-    SceneObject* host = FindHost(view, viewData.Parent.Get());
+    // Any other canvas may be hidden or destroyed before the popup has been answered.
+    SceneObject* host = viewData.Parent.Get();
     SceneObject& frame = view.GetWorld().GetScenes().Instantiate(TemplateName, host);
     auto& canvas = frame.RequireComponent<Canvas>();
     canvas.SetCamera(viewData.Camera.Get());

@@ -10,9 +10,8 @@ class PopupContainer final : public Component {
 public:
     static constexpr const char* TemplateName = "PopupContainer";
 
-    /// Makes a frame with `view` in its middle. It goes on the canvas of the scope's parent, or
-    /// else on the first that is shown on the screen; without any, or when the scope shows an
-    /// overlay, it is a canvas of its own.
+    /// Makes a frame with `view` in its middle. It goes below the scope's parent, and is a canvas
+    /// of its own unless that has one, so no screen takes it along when it leaves.
     static PopupContainer& Around(SceneObject& view, const ViewData& viewData);
 
     Handle<RectTransform> PopupContentPlaceHodler;

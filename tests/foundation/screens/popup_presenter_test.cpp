@@ -51,7 +51,6 @@ TEST_F(Popups, StacksAboveEachOtherAndShieldsTheScreen) {
     _popups->Show("First", "OK", Record("first"));
     _popups->Show("Second", "OK", [this] { _popups->Show("Third", "OK", Record("third")); });
     Settle();
-    EXPECT_TRUE(All<PopupContainer>().at(0)->Object().IsBelow(note->View->Object()));
     TapOn(note->BackButton());
     EXPECT_EQ(note->Clicks, 0);
 
@@ -62,6 +61,20 @@ TEST_F(Popups, StacksAboveEachOtherAndShieldsTheScreen) {
     EXPECT_THAT(_answers, ElementsAre("third", "first"));
     TapOn(note->BackButton());
     EXPECT_EQ(note->Clicks, 1);
+}
+
+TEST_F(Popups, CanStillBeAnsweredWhenTheScreenUnderItLeaves) {
+    using enum ScreenNavigator::Mode;
+    _navigator->NavigateTo<Note>(Overlay);
+    for (const auto mode : {HidePrevious, DestroyPrevious}) {
+        Settle();
+        const auto source = _popups->Show("Hello", "OK", {});
+        Settle();
+        _navigator->NavigateTo<Note>(mode);
+        Settle();
+        TapOn(*All<OneButtonPopupView>().at(0)->Button);
+        EXPECT_FALSE(source->IsLocked());
+    }
 }
 
 TEST_F(Popups, PassesOverCanvasesWhereItWouldNotBeSeen) {
