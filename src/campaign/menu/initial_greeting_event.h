@@ -16,6 +16,9 @@ class InitialGreetingEvent final : public foundation::ViewModel<InitialGreetingV
 public:
     using ViewModel::ViewModel;
 
+    /// The arrival of the main menu is no occasion for it.
+    void OnLabLoaded() const {}
+
 private:
     void AttachToView() override {
         BindClick(*View->OkButton, [this] { Dispose(); });

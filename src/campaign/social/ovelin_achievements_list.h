@@ -14,6 +14,7 @@ struct OvelinAchievementsList {
     static constexpr std::size_t Count = 9;
     static constexpr bool IsPlatformSupported = true;
 
+    static constexpr bool GetIsPlatformSupported() { return IsPlatformSupported; }
     static std::array<Selector, Count> GetAll();
     /// Null for a chapter that has no achievements.
     static Selector ChapterBaseLevelsCompeted(int chapterNumber);

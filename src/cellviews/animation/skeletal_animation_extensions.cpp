@@ -35,6 +35,13 @@ PlayAndWaitExecutor::PlayAndWaitExecutor(Rig& rig, std::string_view animationNam
 PlayAndWaitExecutor::PlayAndWaitExecutor(Rig& rig, RigAnimationPtr animation, int trackNumber)
     : _playback(rig.Play(trackNumber, std::move(animation))) {}
 
+PlayAndWaitExecutor::PlayAndWaitExecutor(RigHost& host, std::string_view animationName,
+                                         int trackNumber)
+    : PlayAndWaitExecutor(host.GetRig(), animationName, trackNumber) {}
+
+PlayAndWaitExecutor::PlayAndWaitExecutor(RigHost& host, RigAnimationPtr animation, int trackNumber)
+    : PlayAndWaitExecutor(host.GetRig(), std::move(animation), trackNumber) {}
+
 Routine PlayAndWaitExecutor::WaitForCompletion() const {
     return WaitUntilOver(_playback);
 }
@@ -56,11 +63,11 @@ Routine LoopContolExecutor::WaitForCompletion() const {
 }
 
 Routine PlayAndWait(RigHost& host, std::string_view animationName, int track) {
-    return PlayAndWaitExecutor(host.GetRig(), animationName, track).WaitForCompletion();
+    return PlayAndWaitExecutor(host, animationName, track).WaitForCompletion();
 }
 
 Routine PlayAndWait(RigHost& host, RigAnimationPtr animation, int track) {
-    return PlayAndWaitExecutor(host.GetRig(), std::move(animation), track).WaitForCompletion();
+    return PlayAndWaitExecutor(host, std::move(animation), track).WaitForCompletion();
 }
 
 Routine PlayAndWaitRandom(RigHost& host, AnimationNames animations) {
@@ -68,7 +75,7 @@ Routine PlayAndWaitRandom(RigHost& host, AnimationNames animations) {
 }
 
 PlayAndWaitExecutor PlayAndWaitToken(RigHost& host, std::string_view animationName) {
-    return {host.GetRig(), animationName, 0};
+    return {host, animationName, 0};
 }
 
 LoopContolExecutor PlayLoopControl(RigHost& host, std::string_view animationName) {

@@ -20,6 +20,8 @@ class PlayAndWaitExecutor {
 public:
     PlayAndWaitExecutor(Rig& rig, std::string_view animationName, int trackNumber);
     PlayAndWaitExecutor(Rig& rig, RigAnimationPtr animation, int trackNumber);
+    PlayAndWaitExecutor(RigHost& host, std::string_view animationName, int trackNumber);
+    PlayAndWaitExecutor(RigHost& host, RigAnimationPtr animation, int trackNumber);
 
     Routine WaitForCompletion() const;
     /// Whether something else has taken its track, be it before or after its last frame.
