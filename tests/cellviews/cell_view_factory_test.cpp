@@ -14,8 +14,8 @@ TEST(CellViewFactory, GivesEachCellTypeItsLook) {
         CellType type;
         const char* rig;
         const char* skin;
-    } cases[] = {{CellType::Good, "GoodCell", ""},
-                 {CellType::Bad, "BadCell", ""},
+    } cases[] = {{CellType::Good, "GoodCell", "blue"},
+                 {CellType::Bad, "BadCell", "orange"},
                  {CellType::PuzzleBlue, "PuzzleCell", "blue"},
                  {CellType::PuzzleYellow, "PuzzleCell", "yellow"},
                  {CellType::PuzzleGreen, "PuzzleCell", "green"}};
