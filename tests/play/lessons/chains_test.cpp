@@ -102,7 +102,7 @@ TEST_F(Chains, NoBubbleFollowsTheEndOfTheGame) {
 }
 
 TEST_F(Chains, MistakesAreReportedAndAFailedStepIsPassedOver) {
-    using enum MatchEventChainBuilder::MemberType;
+    using enum match::InGameMenuView::MemberType;
     const RoutineHandle chain =
         game.Play(game.NewChain()
                       .ShowGameMenuDialog(ModeButton | UndoMoveButton, AnchorPoint::TopLeft, {},
