@@ -29,7 +29,7 @@ public:
 
     explicit PlayedLevel(const std::string& name, IVec2 size = {480, 270});
     /// Any other campaign, still at its title: open a level first.
-    explicit PlayedLevel(const PlaySettings& settings) : RunningGame(settings) {}
+    explicit PlayedLevel(const PlaySettings& settings) : GameInLevel(settings) {}
 
     /// As `BoardText` writes it. The test fails if the cells on the screen are not those.
     std::string Board();
