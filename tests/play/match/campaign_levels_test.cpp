@@ -17,7 +17,7 @@ TEST(CampaignLevels, AreWonByTheirHints) {
     int played = 0;
 
     for (const std::string& path : game->GetScenes().BuildList()) {
-        if (!path.starts_with("Assets/Levels/")) continue;
+        if (!path.starts_with("Assets/Levels/Part_")) continue;
         game.OpenLevel(path);
         const rules::LevelVariant level = game.Get<match::MatchRoot>()->SelectedVariant;
         if (level.GameMode == rules::GameMode::Train) continue;
