@@ -29,6 +29,10 @@ void MetaballCamera::Fields(FieldList& fields) {
     fields.Add("WorldRenderingCamera", WorldRenderingCamera);
 }
 
+void MetaballCamera::Validate() const {
+    if (!WorldRenderingCamera) throw DataError("it needs a WorldRenderingCamera");
+}
+
 void MetaballCamera::OnStart() {
     _alphaSetter = LoadAlphaSetter(GetWorld());
     StartCoroutine(AwaitWorldPicture());

@@ -21,6 +21,7 @@ public:
 
     void OnPreRender() override;
     void Fields(FieldList& fields) override;
+    void Validate() const override;
 
 protected:
     void OnStart() override;

@@ -25,6 +25,7 @@ Routine SlideToMoveTrainAction::Execute() {
         WAIT(_trainHand->MoveTo(_targetPoint));
         WAIT(_trainHand->Disappear());
     }
+    _subscription->Dispose();
 }
 
 void SlideToMoveTrainAction::Dispose() {
