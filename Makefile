@@ -1,6 +1,8 @@
 # The front door. CMake does the building; see CMakePresets.json.
 
 JOBS ?= $(shell nproc)
+EVENTS ?= 1000000
+SEED ?= 0
 BIN := build/release/bin
 
 # $(call build,PRESET[,TARGET])
@@ -8,7 +10,7 @@ build = cmake --preset $(1) --log-level=WARNING >/dev/null && \
 	cmake --build --preset $(1) -j $(JOBS) $(if $(2),--target $(2))
 test = $(call build,$(1)) && ctest --preset $(1) -j $(JOBS)
 
-.PHONY: run test check bench format packages clean
+.PHONY: run test check monkey bench format packages clean
 .NOTPARALLEL:
 
 run: packages
@@ -26,6 +28,10 @@ check: packages
 	tools/check/lint
 	@$(call test,asan)
 	@$(call test,tsan)
+
+monkey: packages
+	@$(call build,release,play_whole_tests)
+	@tools/check/monkey $(BIN)/play_whole_tests $(EVENTS) $(SEED) $(JOBS)
 
 bench: packages
 	@$(call build,release,ovelin-bench)
