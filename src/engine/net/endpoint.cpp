@@ -12,7 +12,8 @@ namespace ovelin::engine {
 
 std::optional<IpAddress> IpAddress::Parse(const std::string& text) {
     in_addr address{};
-    if (inet_pton(AF_INET, text.c_str(), &address) != 1) return std::nullopt;
+    const bool hasNull = text.find('\0') != std::string::npos;
+    if (hasNull || inet_pton(AF_INET, text.c_str(), &address) != 1) return std::nullopt;
     return IpAddress{ntohl(address.s_addr)};
 }
 

@@ -12,6 +12,11 @@
 namespace ovelin::test {
 namespace {
 
+TEST(IpAddress, IsTheWholeText) {
+    EXPECT_EQ(IpAddress::Parse("127.0.0.1"), IpAddress::Loopback());
+    EXPECT_FALSE(IpAddress::Parse(std::string("127.0.0.1") + '\0' + "and any amount more"));
+}
+
 TEST(ServerAddress, ReadsAHostWithOrWithoutAPort) {
     EXPECT_EQ(ServerAddress::Parse("example.org", 7).Port, 7);
     const auto [host, port] = ServerAddress::Parse("example.org:65535", 7);
