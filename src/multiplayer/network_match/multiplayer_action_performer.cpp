@@ -108,7 +108,14 @@ void MultiplayerActionPerformer::TryPerform(const ReceivedAction& received) {
 
 Routine MultiplayerActionPerformer::PassTurn() {
     WAIT(_animationLock->Wait());
+    const rules::GameField& field = _game->Field();
+    if (field.CurrentAction() != _actionAfterLastPass) _passesInARow = 0;
     WAIT(_game->PassTurn());
+    _actionAfterLastPass = field.CurrentAction();
+
+    // Counted, so that all peers stop at the same turn, whenever they heard who has left.
+    const bool hasComeFullCircle = ++_passesInARow == field.PlayerChain().Count();
+    if (hasComeFullCircle && !_game->IsOver()) _game->Stop();
     _animationLock->Release();
 }
 

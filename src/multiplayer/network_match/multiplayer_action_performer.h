@@ -32,7 +32,7 @@ struct SendNetworkMessage;
 ///
 /// A peer's move waits until those before it have ended. It is then played if it is that peer's
 /// turn and the move is possible, and otherwise dropped with a warning. The turns of a player who
-/// has left are passed.
+/// has left are passed, and the game ends when only such players could move.
 class MultiplayerActionPerformer final : public Shared,
                                          public board::IGameActionPerformer,
                                          public IInitializable,
@@ -74,6 +74,8 @@ private:
     std::shared_ptr<foundation::EnumeratorLock> _animationLock;
     std::shared_ptr<const Peer> _peer;
     std::deque<ReceivedAction> _received;
+    std::size_t _passesInARow = 0;
+    int _actionAfterLastPass = 0;
 };
 
 } // namespace ovelin::multiplayer

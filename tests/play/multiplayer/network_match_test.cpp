@@ -9,6 +9,7 @@
 #include "multiplayer/messages/wire_types.h"
 #include "play/multiplayer/friends.h"
 #include "rules/field/game_field.h"
+#include "rules/residents/basic_cell.h"
 #include "support/network/mutation.h"
 
 namespace ovelin::test {
@@ -155,6 +156,29 @@ TEST(NetworkMatch, GoesOnWithoutALostThirdPlayerAndAdmitsNobody) {
     EXPECT_FALSE(friends[0].CanTap("PlayAgain"));
     friends.Tap(friends[1], "SelectLevel");
     friends.AwaitAll(&Friend::IsInLobby);
+}
+
+TEST(NetworkMatch, EndsWhenOnlyThoseWhoHaveLeftCouldMove) {
+    Friends friends(4);
+    friends.Gather(4);
+    friends.StartMatch("Quartet");
+    for (Friend* mover; (mover = friends.AwaitTurn()) != &friends[2];)
+        mover->Make(mover->FavouriteMove());
+
+    // As if the two who stay had lost all their cells.
+    for (const std::size_t board : {0U, 1U}) {
+        for (const std::size_t loser : {0U, 1U}) {
+            const int playerId = PeerExtensions::HashOfPeerId(friends[loser].Id());
+            rules::GameField& field = friends[board].Game().Field();
+            for (const auto* cell : field.GetPlayerBasicCells(playerId)) field.Remove(*cell);
+        }
+    }
+    for (const std::size_t i : {2U, 3U}) {
+        friends[i].Get<Peer>()->Disconnect();
+        friends[i].IsFrozen = true;
+    }
+    friends.AwaitAll([](Friend& game) { return game.CanTap("SelectLevel"); }, 5);
+    ExpectEqualBoards(friends);
 }
 
 TEST(NetworkMatch, OffersToQuitWhenTheOtherSideIsGone) {
