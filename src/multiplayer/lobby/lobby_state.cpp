@@ -103,6 +103,8 @@ Routine LobbyState::IntroduceSelf() {
 void LobbyState::OnStateChanged(const std::string& senderId, const LobbyStateData& data) {
     if (_peer->IsOwnHost(senderId)) {
         _data = data;
+        // Each entry is drawn, so a host that lists thousands could stall this game.
+        if (_data.Players.size() > MaxPlayersCount) _data.Players.resize(MaxPlayersCount);
         Remove(_peer->Id());
     } else if (const auto own = std::ranges::find(data.Players, senderId, &ConnectedPlayer::PeerId);
                own != data.Players.end()) {

@@ -7,6 +7,9 @@
 
 namespace ovelin::multiplayer {
 
+/// The host, and a guest on each of the lobby's three seats.
+inline constexpr std::size_t MaxPlayersCount = 4;
+
 /// A board that peers can vote for. A name from the network leads to no file but through this list.
 struct MultiplayerLevel {
     std::string_view Name;

@@ -57,6 +57,14 @@ void Party::Dispose() {
     _lifetime.Dispose();
 }
 
+bool Party::CanPlayerConnect(QuilHost& /*host*/, const IRemotePlayer& remotePlayer) {
+    using namespace PeerExtensions;
+    // The lobby's screen counts seats too, but opens only some frames after the first guest came.
+    const std::vector<std::string> peers = GetAllPeers(*_peer);
+    return !IsMoving() && peers.size() < MaxPlayersCount &&
+           std::ranges::count(peers, HashOfPeerId(remotePlayer.GetId()), HashOfPeerId) == 0;
+}
+
 void Party::Announce(const std::string& levelName) {
     if (!_peer->IsHost() || IsMoving()) return;
     (*_sendNetworkMessage)(NetworkMessageType::VoteCompleted,

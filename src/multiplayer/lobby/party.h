@@ -53,10 +53,9 @@ public:
     void Leave();
     void Dispose() override;
 
-    /// Nobody joins between two scenes.
-    bool CanPlayerConnect(QuilHost& /*host*/, const IRemotePlayer& /*remotePlayer*/) override {
-        return !IsMoving();
-    }
+    /// Nobody joins between two scenes, or a full party, or with an id that would make them the
+    /// same player as another peer.
+    bool CanPlayerConnect(QuilHost& host, const IRemotePlayer& remotePlayer) override;
 
 private:
     void Announce(const std::string& levelName);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/world.h"
+#include "multiplayer/connection/master_server.h"
 #include "multiplayer/connection/peer.h"
 #include "multiplayer/lobby/lobby_state.h"
 #include "multiplayer/lobby/self_player.h"
@@ -51,6 +52,35 @@ TEST(Lobby, IsOnePictureForFourPeersAndHasNoSeatForAFifth) {
     friends.AwaitText(friends[3], "Eve");
     EXPECT_THAT(friends[0].Seats(), ElementsAre("Bob", "Eve", "Dan"));
     EXPECT_EQ(VotesOn(friends[3], "Quartet"), 1U);
+}
+
+TEST(Lobby, HasNoSeatForAFifthWhenAllComeAtOnce) {
+    Friends friends(5);
+    for (Friend* game : friends.Running()) friends.GoOnline(*game, "Private");
+    // All knock in one frame, before the host has a lobby screen that counts seats.
+    friends[0].IsFrozen = true;
+    for (Friend* game : friends.Running()) friends.EnterPin(*game, friends[0].Pin());
+    friends.StepSeconds(3);
+    friends[0].IsFrozen = false;
+    friends.StepSeconds(2);
+    EXPECT_EQ(friends[0].Get<Peer>()->OtherPeerIds().size(), 3U);
+}
+
+TEST(Lobby, RefusesAPeerWhoWouldBeTheSamePlayerAsAnother) {
+    const std::array ids{"host", "costarring", "liquid"};
+    ASSERT_EQ(PeerExtensions::HashOfPeerId(ids[1]), PeerExtensions::HashOfPeerId(ids[2]));
+    Friends friends(3);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        friends[i]->MakeCurrent();
+        friends[i].Start(friends[i].Get<MasterServer>()->LookUp());
+        friends.Step();
+        friends[i].Get<PeerConfig>()->PreferedId = ids[i];
+    }
+    friends.Gather(2);
+    friends.GoOnline(friends[2], "Private");
+    friends.EnterPin(friends[2], friends[0].Pin());
+    friends.StepUntil([&] { return friends[2].CanTap("ForceConnect") || friends[2].IsInLobby(); });
+    EXPECT_THAT(friends[0].Get<Peer>()->OtherPeerIds(), ElementsAre(ids[1]));
 }
 
 TEST(Lobby, LetsOnlyTheHostLockSeatsAndAsksBeforeAnOccupiedOne) {
@@ -110,6 +140,12 @@ TEST(Lobby, DrawsWhatIsInRangeOfAPicture) {
     EXPECT_THAT(friends[1].Seats(), ElementsAre("Odd", "Even", "#"));
     EXPECT_THAT(friends[1].Find("Seat1/Socket")->Children(), IsEmpty());
     EXPECT_TRUE(friends[1].Find("Seat2/Socket/BadCellView"));
+
+    const auto crowd = std::make_shared<LobbyStateData>();
+    for (int i = 0; i < 500; ++i) crowd->Players.push_back({0, "", {"Duel"}, std::to_string(i)});
+    friends[0].Send(NetworkMessageType::LobbyStateChanged, crowd);
+    friends.StepSeconds(1);
+    EXPECT_EQ(VotesOn(friends[1], "Duel"), 4U);
 }
 
 TEST(Lobby, StartsOnlyALevelThatSuitsAndThatAllStillVoteFor) {
