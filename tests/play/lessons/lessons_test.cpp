@@ -141,6 +141,28 @@ TEST(Lessons, TheControlsComeOneByOneAndTheModeButtonMustBePressed) {
     EXPECT_FALSE(game.Find("Undo"));
 }
 
+TEST(Lessons, BubblesAtTheControlsOutlastAPauseButNotTheirMatch) {
+    const Lesson& lesson = OpeningLessons[0];
+    const std::span exchanges(lesson.Exchanges);
+    PlayedLesson game;
+    for (std::size_t reached = 0; reached < exchanges.size(); ++reached) {
+        SCOPED_TRACE(reached);
+        game.Open(lesson.Level);
+        for (const char* wayOut : {"Repeat", "ToLab"}) {
+            game.Follow(exchanges.first(reached));
+            const Handle bubble(game.Read(exchanges[reached].Text));
+            for (const char* button : {"Pause", "Pause"}) game.TapButton(button);
+            EXPECT_TRUE(bubble && bubble->Cloud->IsShown());
+
+            const std::weak_ptr stage = game.Get<tutorial::LessonStage>();
+            for (const char* button : {"Pause", wayOut}) game.TapButton(button);
+            game.StepUntil([&] { return stage.expired() && !bubble; }, 5);
+        }
+        game.FinishLoading();
+        EXPECT_TRUE(game.Bubbles().empty());
+    }
+}
+
 TEST(Lessons, UndoIsExplainedOnceAfterTheFirstMove) {
     PlayedLesson game;
     for (const IVec2& size : {PlayedLesson::Narrow, PlayedLesson::Wide}) {
