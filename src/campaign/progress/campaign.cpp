@@ -36,17 +36,34 @@ void RegisterStoredType() {
     foundation::StaticSerializersFactory::Current().Register<Campaign>(Campaign::StoredTypeName);
 }
 
+/// No game writes such a record, and its level could never be played or never be completed.
+bool IsImpossible(const LevelData& level) {
+    const auto chapter = FindNumberAfter(ChapterMark, level.LevelPath());
+    if (chapter && level.ChapterNumber() != chapter->front() - '0') return true;
+    return level.NumberInChapter() == 1 && level.State() == LevelState::Locked;
+}
+
 } // namespace
 
 std::shared_ptr<Campaign> Campaign::Load() {
+    auto campaign = ReadStored();
+    if (!campaign) campaign = std::make_shared<Campaign>();
+    campaign->CreateChapters();
+    return campaign;
+}
+
+std::shared_ptr<Campaign> Campaign::ReadStored() {
     RegisterStoredType();
-    auto campaign = std::make_shared<Campaign>();
+    std::shared_ptr<Campaign> campaign;
     ReadStoredText(Key, [&campaign](const std::string& text) {
         const auto stored = foundation::DeserializeFromJson<Campaign>(text);
         if (!stored) throw DataError("it is empty");
+        for (const LevelDataPtr& level : stored->_levelsByPath) {
+            if (IsImpossible(*level))
+                throw DataError(fmt::format("the record of {} is impossible", level->LevelPath()));
+        }
         campaign = stored;
     });
-    campaign->CreateChapters();
     return campaign;
 }
 
@@ -127,6 +144,9 @@ void Campaign::ReceiveFeedback() {
 
 void Campaign::Save() const {
     RegisterStoredType();
+    if (Store().Refresh(Key)) {
+        if (const auto other = ReadStored()) TakeProgressOf(*other);
+    }
     Store().SetString(Key, foundation::SerializeToJson(*this));
     Store().Flush();
 }
@@ -134,6 +154,15 @@ void Campaign::Save() const {
 void Campaign::Fields(FieldList& fields) {
     fields.Add("_isFirstLaunch", _isFirstLaunch).Add("_levelsByPath", _levelsByPath);
     fields.Add("_hasFeedback", _hasFeedback);
+}
+
+void Campaign::TakeProgressOf(const Campaign& other) const {
+    for (const LevelDataPtr& theirs : other._levelsByPath) {
+        const auto own =
+            std::ranges::find(_levelsByPath, theirs->LevelPath(), &LevelData::LevelPath);
+        if (own != _levelsByPath.end())
+            (*own)->SetState(std::max((*own)->State(), theirs->State()));
+    }
 }
 
 ChapterPtr Campaign::CreateChapter(int number, const std::vector<std::string>& scenePaths) {

@@ -42,10 +42,15 @@ public:
     void SetPlayedAtLeastOnce() override;
     void ReceiveFeedback() override;
 
+    /// Keeps the levels that another running copy of the game has opened or completed meanwhile.
     void Save() const;
     void Fields(FieldList& fields);
 
 private:
+    /// Null when there is none or it is damaged. It has no chapters.
+    static std::shared_ptr<Campaign> ReadStored();
+
+    void TakeProgressOf(const Campaign& other) const;
     ChapterPtr CreateChapter(int number, const std::vector<std::string>& scenePaths);
     void AddLevelData(LevelDataPtr level) { _levelsByPath.push_back(std::move(level)); }
     ChapterPtr FindChapter(int number) const;

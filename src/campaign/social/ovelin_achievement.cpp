@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "campaign/stored_text.h"
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 
@@ -91,7 +92,9 @@ void OvelinAchievement::Report(IGamesService* reportTo) {
 
 bool OvelinAchievement::ReadSavedState() {
     return ReadStoredText(StorageKey(_id), [this](const std::string& text) {
-        *_state = FromStoredJson<OvelinAchievementState>(text, "the achievement " + _id);
+        const auto stored = FromStoredJson<OvelinAchievementState>(text, "the achievement " + _id);
+        if (stored.CurrentStep < 0) throw DataError("its step is negative");
+        *_state = stored;
         _state->MaxStep = _maxStep;
     });
 }

@@ -90,6 +90,17 @@ void PreferenceFile::SetAside(const std::string& reason) {
                reason, aside.filename().string());
 }
 
+std::optional<PreferenceValue> PreferenceFile::Find(const std::string& key) {
+    if (_isUnread || !Exists(_path)) return std::nullopt;
+    try {
+        Statement row = Connect().Prepare("SELECT value FROM preferences WHERE key = ?");
+        return row.Bind(1, key).Step() ? row.Column(0) : std::nullopt;
+    } catch (const DatabaseError&) {
+        // The next save meets the same trouble, and reports it.
+        return std::nullopt;
+    }
+}
+
 void PreferenceFile::Save(const PreferenceChanges& changes) {
     if (_isUnread) throw std::runtime_error("it could not be read when the game started");
     try {

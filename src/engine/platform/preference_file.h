@@ -18,6 +18,8 @@ public:
 
     /// All that can be read. Trouble is logged, and a file that cannot be read is set aside.
     PreferenceValues Load();
+    /// What the file holds under a key just now; nothing also when it cannot be read.
+    std::optional<PreferenceValue> Find(const std::string& key);
     /// One transaction, on the disk when this returns. Throws when it fails.
     void Save(const PreferenceChanges& changes);
 

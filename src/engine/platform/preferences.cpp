@@ -61,4 +61,14 @@ bool Preferences::Flush() {
     return true;
 }
 
+bool Preferences::Refresh(std::string_view key) {
+    const std::string name(key);
+    if (!_file || _changes.contains(name)) return false;
+    std::optional<PreferenceValue> saved = _file->Find(name);
+    const auto known = _values.find(key);
+    if (!saved || (known != _values.end() && known->second == *saved)) return false;
+    _values[name] = std::move(*saved);
+    return true;
+}
+
 } // namespace ovelin::engine

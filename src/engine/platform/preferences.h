@@ -41,6 +41,9 @@ public:
 
     /// Writes every change since the last flush, all or none. False when that failed.
     bool Flush();
+    /// Takes over what another running copy has saved under `key`, unless this one has a change of
+    /// its own to flush. True when that changed the value.
+    bool Refresh(std::string_view key);
 
 private:
     template <class T>
