@@ -5,6 +5,7 @@
 #include "campaign/social/social_behaviour.h"
 #include "engine/animation/animator.h"
 #include "engine/container/scope.h"
+#include "engine/core/error.h"
 #include "engine/platform/local_games_service.h"
 #include "engine/scene/world.h"
 #include "foundation/localization/localization_behaviour.h"
@@ -45,6 +46,10 @@ void AchievementsScreen::Inject(Scope& scope) {
 
 void AchievementsScreen::Fields(FieldList& fields) {
     fields.Add("List", List).Add("Row", Row);
+}
+
+void AchievementsScreen::Validate() const {
+    if (!Row) throw DataError("it needs a Row");
 }
 
 void AchievementsScreen::OnStart() {

@@ -48,6 +48,7 @@ public:
 
     void Inject(Scope& scope) override;
     void Fields(FieldList& fields) override;
+    void Validate() const override;
 
 private:
     void OnStart() override;

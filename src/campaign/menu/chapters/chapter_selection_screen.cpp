@@ -10,6 +10,7 @@
 #include "campaign/menu/level_goal_data_repository.h"
 #include "campaign/menu/main_screen.h"
 #include "engine/container/scope.h"
+#include "engine/core/error.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout/size_fitter.h"
 #include "foundation/sounds/ovelin_sounds.h"
@@ -48,6 +49,10 @@ void ChapterSelectionScreen::Inject(Scope& scope) {
 void ChapterSelectionScreen::Fields(FieldList& fields) {
     fields.Add("PetrisTransform", PetrisTransform).Add("ProgressBar", ProgressBar);
     fields.Add("NormalTile", NormalTile).Add("HardTile", HardTile);
+}
+
+void ChapterSelectionScreen::Validate() const {
+    if (!NormalTile || !HardTile) throw DataError("it needs a NormalTile and a HardTile");
 }
 
 Routine ChapterSelectionScreen::Start() {

@@ -43,6 +43,7 @@ public:
 
     void Inject(Scope& scope) override;
     void Fields(FieldList& fields) override;
+    void Validate() const override;
 
 private:
     using Slides = std::vector<Handle<Slide>>;
