@@ -46,6 +46,12 @@ struct HighlightMaterials final : ISystem {
     MaterialCache<HighlighParameters> Borders = CacheOf("SocketBorderMaterial", BorderAlpha);
 };
 
+/// Loaded with the first board and then kept, so that its picture is never decoded during play.
+struct DefeatMaterial final : ISystem {
+    std::shared_ptr<Material> Value =
+        World::Current().GetAssets().Load<Material>("LooseLineMaterial");
+};
+
 /// The views below the same top object as `member`, by their ids.
 std::multimap<int, SocketView*> BoardOf(SceneObject& member) {
     if (member.Parent()) return BoardOf(*member.Parent());
@@ -155,6 +161,7 @@ void SocketView::OnCreate() {
 
 void SocketView::OnStart() {
     StartCoroutine(VanishIfHole());
+    GetWorld().GetOrAdd<DefeatMaterial>();
 }
 
 /// Not at once: whoever sets up a match in the level's first frames still finds its editors.
@@ -210,7 +217,7 @@ SocketPaint* SocketView::Paint() {
 
 Routine SocketView::PlayDefeatOutline() {
     // The asset itself, so that all the lost sockets pulse in step.
-    const auto material = GetWorld().GetAssets().Load<Material>("LooseLineMaterial");
+    const auto material = GetWorld().GetOrAdd<DefeatMaterial>().Value;
     const Handle<LineRenderer> line = ShowLine(_defeatLine);
     line->SharedMaterial = material;
     line->Object().Layer = Layer::Interface;
