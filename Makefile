@@ -10,7 +10,7 @@ build = cmake --preset $(1) --log-level=WARNING >/dev/null && \
 	cmake --build --preset $(1) -j $(JOBS) $(if $(2),--target $(2))
 test = $(call build,$(1)) && ctest --preset $(1) -j $(JOBS)
 
-.PHONY: run test check monkey bench format packages clean
+.PHONY: run test check monkey abuse bench format packages clean
 .NOTPARALLEL:
 
 run: packages
@@ -32,6 +32,10 @@ check: packages
 monkey: packages
 	@$(call build,release,play_whole_tests)
 	@tools/check/monkey $(BIN)/play_whole_tests $(EVENTS) $(SEED) $(JOBS)
+
+abuse: packages
+	@$(call build,release,play_abuse_tests)
+	@tools/check/abuse $(BIN)/play_abuse_tests $(SEED) $(JOBS)
 
 bench: packages
 	@$(call build,release,ovelin-bench)
