@@ -32,7 +32,8 @@ namespace {
 using namespace rules;
 
 constexpr float LongFrame = std::chrono::duration<float>(LongestFrame).count();
-constexpr float Patience = 60;
+/// In seconds. While the player is walled in, the computer may fill the whole board alone.
+constexpr float Patience = 600;
 /// No board and no control lies there.
 constexpr Vec2 Corner{1, 1};
 /// In world units. Neighbouring sockets are more than twice as far apart.

@@ -21,7 +21,7 @@ public:
 
     /// Steps the longest frames that the main loop allows, which makes waiting cheap.
     void Hurry(int frames = 1);
-    /// Hurries until `isDone`. After a simulated minute it throws, and says what was `awaited`.
+    /// Hurries until `isDone`. After ten simulated minutes it throws, and says what was `awaited`.
     void Await(const std::string& awaited, const std::function<bool()>& isDone);
     /// Taps a button, once it is there and no scene is being loaded.
     void Use(const std::string& button);
