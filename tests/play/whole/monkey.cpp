@@ -5,6 +5,7 @@
 
 #include <fmt/ranges.h>
 
+#include "campaign/loading/scene_loader.h"
 #include "campaign/menu/chapters/slide.h"
 #include "campaign/progress/campaign_interface.h"
 #include "engine/core/error.h"
@@ -41,6 +42,10 @@ Monkey::Monkey(int seed) : _random(seed) {
     const std::size_t first = static_cast<std::size_t>(seed) % levels.size();
     for (const auto& level : std::span(levels).first(first))
         _game->Resolve<campaign::ICampaign>()->CompleteLevel(*level, /*reportAchievement=*/true);
+
+    // Some things are made by the first level and kept.
+    _game->OpenLevel(levels[first]->LevelPath());
+    _firstCensus = TakeCensus();
     _game->OpenLevel(levels[first]->LevelPath(), {});
 }
 
@@ -51,6 +56,7 @@ void Monkey::Run(int events) {
             if (event % EventsBetweenChecks == 0 || event == events) GoOn();
             Check();
         }
+        CheckForLeftovers();
     } catch (...) {
         const auto last = std::span(_trail).last(std::min(EventsReported, _trail.size()));
         throw std::runtime_error(fmt::format("{}\nafter {} events, the last of them\n  {}",
@@ -105,6 +111,20 @@ void Monkey::Act() {
 void Monkey::Check() {
     if (const auto errors = _game->TakeErrors(); !errors.empty())
         throw std::runtime_error(fmt::format("Logged: {}", fmt::join(errors, "\n")));
+}
+
+WholeGame::Census Monkey::TakeCensus() {
+    _game->Resolve<campaign::SceneLoader>()->LoadLab(true);
+    return _game->TakeCensus();
+}
+
+void Monkey::CheckForLeftovers() {
+    const WholeGame::Census census = TakeCensus();
+    Check();
+    for (const char* kind : {"objects", "routines"}) {
+        if (census.at(kind) > _firstCensus.at(kind))
+            throw std::runtime_error(fmt::format("{} have grown to {}", _firstCensus, census));
+    }
 }
 
 void Monkey::TapAnywhere() {
@@ -212,8 +232,8 @@ bool Monkey::TryToMove() {
         HeadForALevel();
         return false;
     }
+    if (TryTap({"Rollback", "PlayAgain", "ToMainMenu"})) return false;
     if (game.Get<match::PauseButton>()->IsPaused()) TryTap({"Pause"});
-    else if (game.Game().IsOver()) TryTap({"Rollback", "PlayAgain", "ToMainMenu"});
 
     const bool isInLesson = game.AttendLesson();
     if (!game.IsPlayersTurn()) return false;

@@ -15,8 +15,9 @@ class Monkey {
 public:
     explicit Monkey(int seed);
 
-    /// Throws when an error is logged, when the views are wrong at rest, or when a sensible player
-    /// who takes over cannot make another move. The message tells what led there.
+    /// Throws when an error is logged, when the views are wrong at rest, when a sensible player
+    /// who takes over cannot make another move, or when anything is left over in the main menu
+    /// afterwards. The message tells what led there.
     void Run(int events);
 
     /// Each event so far, with its time and the board that it left.
@@ -28,6 +29,8 @@ private:
     void Start();
     void Act();
     void Check();
+    WholeGame::Census TakeCensus();
+    void CheckForLeftovers();
 
     void TapAnywhere();
     void TapSocket();
@@ -69,6 +72,7 @@ private:
     Random _random;
     TempFolder _dataFolder;
     std::optional<WholeGame> _game;
+    WholeGame::Census _firstCensus;
     std::vector<std::string> _trail;
 };
 

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "campaign/social/social_behaviour.h"
-#include "engine/audio/audio_device.h"
-#include "engine/platform/games_service.h"
-#include "engine/render/graphics.h"
 #include "match/match_root.h"
 #include "play/whole/whole_game.h"
 
@@ -11,22 +8,6 @@ namespace ovelin::test {
 namespace {
 
 using namespace campaign;
-
-using Census = std::map<std::string, std::size_t>;
-
-Census TakeCensus(WholeGame& game) {
-    // Until the last sound has faded.
-    constexpr int FramesToRest = 100;
-    game.Await("the main menu", [&] { return !game.IsLoading() && !game.IsInMatch(); });
-    game.Hurry(FramesToRest);
-
-    std::size_t objects = 0;
-    game->GetScenes().Visit(Inactive::Include, [&](SceneObject&) { ++objects; });
-    return {{"objects", objects},
-            {"routines", game->GetScheduler().RunningCount()},
-            {"textures", Graphics::Of(*game).LiveTextures()},
-            {"sound sources", game->Get<AudioDevice>().LiveSourceCount()}};
-}
 
 /// The training lets through only the moves that it asks for.
 void Train(WholeGame& game) {
@@ -85,12 +66,12 @@ TEST(Playthrough, WinsTheWholeCampaignByPointerAndLeavesNothingBehind) {
     WholeGame game(emptyFolder.Path(), /*seed=*/1, /*thinkingFrames=*/1);
 
     std::size_t levels = 0;
-    std::vector<Census> censuses;
+    std::vector<WholeGame::Census> censuses;
     for (const ChapterPtr& chapter : game.Chapters()) {
         WinChapter(game, *chapter);
         EXPECT_EQ(chapter->State(), ChapterState::Gold);
         levels += chapter->GetLevels().size();
-        censuses.push_back(TakeCensus(game));
+        censuses.push_back(game.TakeCensus());
     }
     EXPECT_EQ(levels, 82);
     for (const auto& [what, count] : censuses.back())

@@ -5,17 +5,21 @@
 
 #include <fmt/ranges.h>
 
+#include "board/camera/match_camera.h"
 #include "board/touch/highlighted_actions.h"
 #include "board/touch/touch_interfaces.h"
 #include "campaign/loading/scene_loader.h"
 #include "campaign/progress/campaign_interface.h"
 #include "cellviews/jelly/jelly_view.h"
+#include "engine/audio/audio_device.h"
 #include "engine/platform/address_opener.h"
 #include "engine/platform/window.h"
+#include "engine/render/graphics.h"
 #include "engine/runtime/main_loop.h"
 #include "foundation/async/enumerator_lock.h"
 #include "foundation/bubble/dialog_bubble.h"
 #include "foundation/cameras/camera_curtain.h"
+#include "foundation/cameras/main_screen_image_effect.h"
 #include "match/hints/hinter.h"
 #include "match/lesson.h"
 #include "match/match_root.h"
@@ -159,12 +163,40 @@ bool WholeGame::TryPlay(const GameAction& action) {
 }
 
 void WholeGame::CheckViews() {
-    // What has left the board takes a moment to vanish.
-    constexpr int FramesToVanish = 30;
+    // What has left the board takes a moment to vanish, and so does a veil.
+    constexpr int FramesToVanish = 120;
+    std::string fault;
     for (int frame = 0; frame < FramesToVanish; ++frame, Hurry()) {
-        if (FaultOfViews().empty()) return;
+        fault = FaultOfViews() + FaultOfPicture();
+        if (fault.empty()) return;
     }
-    throw std::runtime_error(fmt::format("In {}, {}", LoadedScene(), FaultOfViews()));
+    throw std::runtime_error(fmt::format("In {}, {}", LoadedScene(), fault));
+}
+
+WholeGame::Census WholeGame::TakeCensus() {
+    // Until the last sound has faded.
+    constexpr int FramesToRest = 100;
+    Await("the main menu", [this] { return !IsLoading() && !IsInMatch(); });
+    Hurry(FramesToRest);
+
+    World& world = **this;
+    std::size_t objects = 0;
+    world.GetScenes().Visit(Inactive::Include, [&objects](SceneObject&) { ++objects; });
+    return {{"objects", objects},
+            {"routines", world.GetScheduler().RunningCount()},
+            {"textures", Graphics::Of(world).LiveTextures()},
+            {"sound sources", world.Get<AudioDevice>().LiveSourceCount()}};
+}
+
+std::string WholeGame::FaultOfPicture() {
+    const Scenes& scenes = (*this)->GetScenes();
+    if (scenes.FindComponent<board::MatchCamera>()->Screenshot()) return "the board is frozen";
+    for (const auto* effect : scenes.FindComponents<foundation::MainScreenImageEffect>()) {
+        const std::string& camera = effect->Object().Name;
+        if (effect->Desaturation > 0) return camera + " is grey, or will be when next veiled";
+        if (effect->IsEnabled() && effect->Amount < 1) return camera + " is veiled";
+    }
+    return "";
 }
 
 std::string WholeGame::FaultOfViews() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace ovelin::test {
 /// the same input give the same run, however long the computer thinks.
 class WholeGame : public GameInLevel {
 public:
+    /// How many there are of each kind of thing that could pile up.
+    using Census = std::map<std::string, std::size_t>;
+
     /// Returns at the main menu. A search takes up to `thinkingFrames`.
     WholeGame(const std::filesystem::path& dataFolder, int seed, int thinkingFrames);
 
@@ -40,11 +44,15 @@ public:
     /// Taps the cell or the ability, and then the target if that has lit up.
     bool TryPlay(const rules::GameAction& action);
 
-    /// Throws unless each resident has one view, in its socket, and there are no others.
+    /// Throws unless each resident has one view, in its socket, and there are no others, and unless
+    /// the picture is live and unveiled.
     void CheckViews();
+    /// Waits until the main menu has come to rest.
+    Census TakeCensus();
 
 private:
     std::string FaultOfViews();
+    std::string FaultOfPicture();
     Scope* FindMatch();
 
     std::shared_ptr<Scope> _application;
