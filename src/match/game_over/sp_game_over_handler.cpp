@@ -93,7 +93,8 @@ Routine SpGameOverHandler::OnGenericGameOver() {
     WAIT(Seconds(MourningSeconds));
 
     WAIT(_inPlaceRestart->RestartLevelInplace());
-    if (_pauseButton->IsPaused()) co_return;
+    // The same effect draws the pause menu's curtain, and this ends by switching it off.
+    while (_pauseButton->IsPaused()) WAIT(NextFrame());
     _colorChange = StartCoroutineGlobal(Saturate(*_matchCamera, SaturationSeconds));
 }
 

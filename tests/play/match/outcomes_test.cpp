@@ -66,6 +66,20 @@ TEST(OutcomeThreads, ALostLevelWithALimitTurnsGreyAndBeginsAgainInPlace) {
     }
 }
 
+TEST(OutcomeThreads, ABoardThatWasPausedWhileGreyGetsItsColoursBackAfterThePause) {
+    PlayedLevel game("Sleeper");
+    game.Play("0+1 1+2 2+3");
+    game.StepSeconds(1);
+    game.TapButton("Pause");
+    game.StepSeconds(4);
+    ASSERT_FALSE(game.Game().IsOver());
+    EXPECT_FLOAT_EQ(game.Greyness(), 0.9f);
+
+    game.TapButton("Pause");
+    game.StepSeconds(1);
+    EXPECT_EQ(game.Greyness(), 0);
+}
+
 TEST(OutcomeThreads, ATrainingLevelGoesOnUntilItIsStopped) {
     PlayedLevel game("Training");
     game.Play("0>2 2>4 4+5");
