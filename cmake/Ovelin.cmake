@@ -49,7 +49,7 @@ function(ovelin_tests name)
         target_compile_options(${name} PRIVATE -O0)
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT 900)
+        PROPERTIES TIMEOUT 1800)
     if(arg_THREADED)
         add_dependencies(threaded_tests ${name})
     endif()

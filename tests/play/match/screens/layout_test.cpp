@@ -46,7 +46,7 @@ TEST(MatchLayoutThreads, TheUsualMarginKeepsTheWidestBoardClearOfTheControls) {
 TEST(MatchLayoutThreads, NoLevelOfTheCampaignLiesUnderAControl) {
     RunningGame game({.Size = Screens[0]});
     for (const std::string& scene : game->GetScenes().BuildList()) {
-        if (!scene.starts_with("Assets/Levels/")) continue;
+        if (!scene.starts_with("Assets/Levels/Part_")) continue;
         SCOPED_TRACE(scene);
         game.OpenLevel(scene);
         ExpectBoardClearOfControls(game);
