@@ -5,6 +5,7 @@
 #include "match/screens/abilities/inventory_block.h"
 #include "play/lessons/played_lesson.h"
 #include "rules/game/game.h"
+#include "support/scoped_variable.h"
 
 namespace ovelin::test {
 namespace {
@@ -15,6 +16,8 @@ struct Lesson {
     /// What must stand where for its tips to point at the right thing, as patterns.
     std::vector<std::pair<int, const char*>> Residents;
     std::vector<Exchange> Exchanges;
+    /// It says nothing before the player's first move.
+    bool WaitsForAMove = false;
 };
 
 void PrintTo(const Lesson& lesson, std::ostream* stream) {
@@ -141,27 +144,83 @@ TEST(Lessons, TheControlsComeOneByOneAndTheModeButtonMustBePressed) {
     EXPECT_FALSE(game.Find("Undo"));
 }
 
-TEST(Lessons, BubblesAtTheControlsOutlastAPauseButNotTheirMatch) {
-    const Lesson& lesson = OpeningLessons[0];
-    const std::span exchanges(lesson.Exchanges);
-    PlayedLesson game;
+std::vector<Lesson> AllLessons() {
+    std::vector lessons(std::begin(OpeningLessons), std::end(OpeningLessons));
+    lessons.push_back({"Training", PlayedLesson::TrainingLevel, {}, Training});
+    lessons.push_back({.Name = "Undo",
+                       .Level = "1.1_Sleep_All/Level2",
+                       .Residents = {},
+                       .Exchanges = {{&Words::BasicTraining_UndoButtonExplanation}},
+                       .WaitsForAMove = true});
+    return lessons;
+}
+
+class InterruptedLesson : public testing::TestWithParam<Lesson> {
+protected:
+    /// Plays a match that has just begun until that bubble has been read.
+    foundation::DialogBubble& PlayUntil(std::size_t exchange) {
+        const Lesson& lesson = GetParam();
+        if (lesson.WaitsForAMove) {
+            game.StepSeconds(1);
+            game.Answer(game.AnyMove());
+        }
+        game.Follow(std::span(lesson.Exchanges).first(exchange));
+        return game.Read(lesson.Exchanges[exchange].Text);
+    }
+
+    /// Takes a way out of the pause menu, which must be the end of the lesson and of its bubble.
+    void EndMatch(const char* wayOut, Handle<foundation::DialogBubble> bubble) {
+        const std::weak_ptr stage = game.Get<tutorial::LessonStage>();
+        for (const char* button : {"Pause", wayOut}) game.TapButton(button);
+        game.StepUntil([&] { return stage.expired() && !bubble; }, 5);
+    }
+
+    // The wipes and fades are drawn, which is most of what these tests cost.
+    ScopedVariable renderThreads{"LP_NUM_THREADS", "0"};
+    PlayedLesson game{{128, 72}};
+};
+
+TEST_P(InterruptedLesson, KeepsEachBubbleThroughAPauseButNotBeyondItsMatch) {
+    const auto& exchanges = GetParam().Exchanges;
     for (std::size_t reached = 0; reached < exchanges.size(); ++reached) {
         SCOPED_TRACE(reached);
-        game.Open(lesson.Level);
-        for (const char* wayOut : {"Repeat", "ToLab"}) {
-            game.Follow(exchanges.first(reached));
-            const Handle bubble(game.Read(exchanges[reached].Text));
-            for (const char* button : {"Pause", "Pause"}) game.TapButton(button);
-            EXPECT_TRUE(bubble && bubble->Cloud->IsShown());
+        game.Open(GetParam().Level);
+        const Handle bubble(PlayUntil(reached));
+        game.TapButton("Pause");
+        game.StepSeconds(0.3f);
+        EXPECT_FALSE(bubble->Cloud->IsShown());
+        game.TapButton("Pause");
+        ASSERT_TRUE(bubble);
+        EXPECT_TRUE(bubble->Cloud->IsShown());
 
-            const std::weak_ptr stage = game.Get<tutorial::LessonStage>();
-            for (const char* button : {"Pause", wayOut}) game.TapButton(button);
-            game.StepUntil([&] { return stage.expired() && !bubble; }, 5);
-        }
+        EndMatch("Repeat", bubble);
+        EndMatch("ToLab", PlayUntil(reached));
         game.FinishLoading();
         EXPECT_TRUE(game.Bubbles().empty());
     }
 }
+
+TEST_P(InterruptedLesson, LeavesThePlayerFreeAfterARestartAndAPause) {
+    const auto& exchanges = GetParam().Exchanges;
+    const std::size_t last = exchanges.size() - 1;
+    game.Open(GetParam().Level);
+    EndMatch("Repeat", PlayUntil(last));
+
+    PlayUntil(last);
+    for (const char* button : {"Pause", "Pause"}) game.TapButton(button);
+    game.Answer(exchanges[last].Reply);
+    game.AwaitEndOfLesson();
+    // The training level ends with its lesson.
+    if (game.Game().IsOver()) return;
+
+    EXPECT_FALSE(game.Get<match::InventoryBlock>()->IsSet);
+    const int action = game.Game().Field().CurrentAction();
+    game.Answer(game.AnyMove());
+    game.StepUntil([&] { return game.Game().Field().CurrentAction() > action; }, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, InterruptedLesson, testing::ValuesIn(AllLessons()),
+                         testing::PrintToStringParamName());
 
 TEST(Lessons, UndoIsExplainedOnceAfterTheFirstMove) {
     PlayedLesson game;
