@@ -35,6 +35,9 @@ function(ovelin_program name)
     ovelin_find_sources(sources)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARGN})
+    if(OVELIN_SANITIZERS MATCHES address)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_options.cpp)
+    endif()
 endfunction()
 
 # What the `tsan` preset builds. It runs the suites whose names end in "Threads".
