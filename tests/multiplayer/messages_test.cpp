@@ -15,7 +15,6 @@ using namespace multiplayer;
 using namespace rules;
 using foundation::TypedObject;
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 class Messages : public testing::Test {
 protected:

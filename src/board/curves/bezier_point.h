@@ -14,10 +14,10 @@ class BezierPoint final : public Component {
 public:
     enum class HandleStyle {
         /// Setting one handle puts the other opposite it.
-        Connected,
-        Broken,
+        Connected = 0,
+        Broken = 1,
         /// Becomes `Broken` when a handle is set.
-        None,
+        None = 2,
     };
 
     HandleStyle Style = HandleStyle::Connected;

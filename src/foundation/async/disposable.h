@@ -18,9 +18,10 @@ public:
     explicit Disposable(std::function<void()> disposeAction)
         : _disposeAction(std::move(disposeAction)) {}
 
-    /// What to hand out when there is nothing to undo.
-    static DisposablePtr Empty() {
-        return std::make_shared<Disposable>([] {});
+    /// What to hand out when there is nothing to undo: one shared instance, disposable at will.
+    static const DisposablePtr& Empty() {
+        static const DisposablePtr empty = std::make_shared<Disposable>([] {});
+        return empty;
     }
 
     void Dispose() override { _disposeAction(); }

@@ -6,20 +6,20 @@ namespace ovelin::foundation {
 
 /// The point of a speech bubble's cloud that faces its target.
 enum class AnchorPoint {
-    TopLeft,
-    TopLeftToCenterMidway,
-    TopCenter,
-    TopRight,
-    TopRightToCenterMidway,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    BottomLeft,
-    BottomLeftToCenterMidway,
-    BottomLeftToCenterMidway2,
-    BottomCenter,
-    BottomRight,
-    BottomRightToCenterMidway,
+    TopLeft = 0,
+    TopLeftToCenterMidway = 1,
+    TopCenter = 2,
+    TopRight = 3,
+    TopRightToCenterMidway = 4,
+    MiddleLeft = 5,
+    MiddleCenter = 6,
+    MiddleRight = 7,
+    BottomLeft = 8,
+    BottomLeftToCenterMidway = 9,
+    BottomLeftToCenterMidway2 = 10,
+    BottomCenter = 11,
+    BottomRight = 12,
+    BottomRightToCenterMidway = 13,
 };
 
 /// From the centre of a cloud to that point. Throws `ArgumentOutOfRangeError` for no enumerator.

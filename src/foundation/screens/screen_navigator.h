@@ -17,9 +17,9 @@ public:
     /// What becomes of the current screen when another is opened over it.
     enum class Mode {
         /// It is disposed, and made anew on the way back.
-        DestroyPrevious,
-        HidePrevious,
-        Overlay,
+        DestroyPrevious = 0,
+        HidePrevious = 1,
+        Overlay = 2,
     };
 
     ScreenNavigator(std::shared_ptr<ViewModelFactory> viewModelFactory,

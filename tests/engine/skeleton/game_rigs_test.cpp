@@ -106,20 +106,27 @@ TEST_F(GameRigs, IdlesBeginAndEndAtRest) {
         const char* rig;
         const char* selector;
         int least;
-    } cases[] = {{"GoodCell", "idle", 3}, {"BadCell", "idle", 3},   {"PuzzleCell", "idle", 3},
-                 {"Bomb", "idle", 1},     {"SocketEye", "idle", 1}, {"Jelly", "idle full", 1}};
-    for (const auto& [name, selector, least] : cases) {
+        /// Where the idle rests, if not in the setup pose: the start of this animation.
+        const char* restsAt = nullptr;
+    } cases[] = {{"GoodCell", "idle", 3},
+                 {"BadCell", "idle", 3},
+                 {"PuzzleCell", "idle", 3},
+                 {"Bomb", "idle", 1},
+                 {"SocketEye", "idle", 1},
+                 {"Jelly", "idle full", 1},
+                 // A jelly that has divided idles as it begins to recover.
+                 {"Jelly", "idle part", 1, "recovery"}};
+    for (const auto& [name, selector, least, restsAt] : cases) {
         const auto data = Load(name);
+        const Rig rest = restsAt ? Posed(data, restsAt, 0) : Rig(data);
         int count = 0;
         for (const RigAnimationPtr& idle : data->Animations) {
             if (idle->Name.find(selector) == std::string::npos) continue;
             ++count;
-            EXPECT_EQ(Jump(Rig(data), Posed(data, idle->Name, 0)), "")
-                << name << ", " << idle->Name;
-            EXPECT_EQ(Jump(Rig(data), Posed(data, idle->Name, 1)), "")
-                << name << ", " << idle->Name;
+            EXPECT_EQ(Jump(rest, Posed(data, idle->Name, 0)), "") << name << ", " << idle->Name;
+            EXPECT_EQ(Jump(rest, Posed(data, idle->Name, 1)), "") << name << ", " << idle->Name;
         }
-        EXPECT_GE(count, least) << name;
+        EXPECT_GE(count, least) << name << ", " << selector;
     }
 }
 

@@ -19,14 +19,19 @@ protected:
     std::string notes;
 };
 
-TEST_F(Disposables, APairPassesEveryDisposalOn) {
-    Disposable<int> pair(std::make_shared<int>(1), Note('a'));
+TEST_F(Disposables, AnActionAndAPairRunAtEveryDisposal) {
+    const DisposablePtr action = Note('a');
+    Disposable<int> pair(std::make_shared<int>(1), Note('b'));
     EXPECT_FALSE(pair.IsDisposed());
-    pair.Dispose();
-    pair.Dispose();
+    for (int time = 0; time < 2; ++time) {
+        action->Dispose();
+        pair.Dispose();
+        Disposable<>::Empty()->Dispose();
+    }
 
     EXPECT_TRUE(pair.IsDisposed());
-    EXPECT_EQ(notes, "aa");
+    EXPECT_EQ(notes, "abab");
+    EXPECT_EQ(Disposable<>::Empty(), Disposable<>::Empty());
 }
 
 TEST_F(Disposables, ACompositeEndsItsEntriesOnceAndInOrder) {

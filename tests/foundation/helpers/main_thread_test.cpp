@@ -10,7 +10,7 @@ namespace {
 
 using foundation::MainThread;
 
-TEST(MainThread, TheFirstOneRunsOtherThreadsCallsInTheNextFrame) {
+TEST(MainThreadThreads, TheFirstOneRunsOtherThreadsCallsInTheNextFrame) {
     TestWorld world;
     const MainThread& first = world.Make("{}").AddComponent<MainThread>();
     const Handle<MainThread> second = world.Make("{}").AddComponent<MainThread>();

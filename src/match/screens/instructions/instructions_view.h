@@ -13,7 +13,12 @@ namespace ovelin::match {
 /// A picture of a goal or a move on a panel that slides in from the top, above a swinging button.
 class InstructionsView final : public Component {
 public:
-    enum class MechanicsInstruction { Reproduct, Move, ReptroductAndAttack, MoveAndAttack };
+    enum class MechanicsInstruction {
+        Reproduct = 0,
+        Move = 1,
+        ReptroductAndAttack = 2,
+        MoveAndAttack = 3
+    };
 
     Handle<Image> InstructionImage;
     Handle<Button> ReturnToGameButton;

@@ -1,3 +1,5 @@
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/routine.h"
@@ -7,6 +9,18 @@ namespace ovelin::test {
 #if defined(FORM_Reference)
 Routine Say(const std::string& text) {
     WAIT(Seconds(text.size()));
+}
+#elif defined(FORM_RvalueReference)
+Routine Say(std::string&& text) {
+    WAIT(Seconds(text.size()));
+}
+#elif defined(FORM_InitializerList)
+Routine Count(std::initializer_list<int> items) {
+    WAIT(Seconds(items.size()));
+}
+#elif defined(FORM_ReferenceWrapper)
+Routine Count(std::reference_wrapper<int> frames) {
+    WAIT(Seconds(frames.get()));
 }
 #elif defined(FORM_Pointer)
 Routine Count(int* frames) {
@@ -35,6 +49,14 @@ Routine Pause(bool isLong) {
 #elif defined(FORM_Yield)
 Routine Pause() {
     co_yield NextFrame();
+}
+#else
+// The forms that are safe, so that the refusals above are known to come from the form alone.
+struct Pinned : Shared {
+    Routine Pause(std::string text) { WAIT(Seconds(text.size())); }
+};
+Routine Pause(float seconds) {
+    WAIT(Seconds(seconds));
 }
 #endif
 
