@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <ranges>
 #include <span>
 #include <string>
 #include <vector>
@@ -85,7 +84,7 @@ struct Strip {
 void ExpectShowsThroughout(std::span<const Frame> frames, const std::string& what) {
     const auto shows = [](const Frame& frame) { return frame.Shown.Count > 0; };
     const auto first = std::ranges::find_if(frames, shows);
-    const auto last = std::ranges::find_if(frames | std::views::reverse, shows).base();
+    const auto last = std::find_if(frames.rbegin(), frames.rend(), shows).base();
     EXPECT_NE(first, frames.end()) << what << " shows nothing";
     for (auto frame = first; frame < last; ++frame) {
         EXPECT_TRUE(shows(*frame)) << what << " vanishes at moment " << frame - frames.begin();
