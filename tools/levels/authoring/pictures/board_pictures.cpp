@@ -224,7 +224,9 @@ Bitmap Rasterise(std::span<const std::string> pictures,
         WriteFile(scratchFolder / "Assets/Picture.svg", pictures[i]);
         const Bitmap tile = PictureFile(Assets({scratchFolder}), "Picture").Decode(1);
         const IVec2 size = tile.Size();
-        if (i == 0) sheet = Bitmap(size * IVec2(columns, (count + columns - 1) / columns));
+        // The tiles that a last row lacks are left in the backdrop of the first.
+        if (i == 0)
+            sheet = Bitmap(size * IVec2(columns, (count + columns - 1) / columns), tile.At(0, 0));
 
         const IVec2 corner = size * IVec2(i % columns, i / columns);
         const IVec2 fitting = glm::min(size, sheet.Size() - corner);
