@@ -39,7 +39,10 @@ void AchievementRow::Fields(FieldList& fields) {
 }
 
 void AchievementsScreen::Inject(Scope& scope) {
-    _service = scope.Resolve<LocalGamesService>();
+    // A platform's own games service shows a screen of its own; this one serves the local service.
+    if (const auto local = scope.ResolveAll<LocalGamesService>(); !local.empty()) {
+        _service = local.front();
+    }
     _social = scope.Resolve<SocialBehaviour>();
     _localization = scope.Resolve<foundation::LocalizationBehaviour>();
 }
@@ -53,7 +56,7 @@ void AchievementsScreen::Validate() const {
 }
 
 void AchievementsScreen::OnStart() {
-    _subscription = _service->ScreenRequested.Subscribe([this] { Show(); });
+    if (_service) _subscription = _service->ScreenRequested.Subscribe([this] { Show(); });
 }
 
 void AchievementsScreen::OnDestroy() {
