@@ -51,8 +51,14 @@ function(ovelin_tests name)
         # Optimising the bodies of tests takes far longer than it saves.
         target_compile_options(${name} PRIVATE -O0)
     endif()
+    set(properties TIMEOUT 1800)
+    if(OVELIN_SANITIZERS MATCHES thread)
+        # The software renderer's own threads meet in code that the race checker cannot see, so
+        # it draws on the caller's thread alone.
+        list(APPEND properties ENVIRONMENT LP_NUM_THREADS=0)
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT 1800)
+        PROPERTIES ${properties})
     if(arg_THREADED)
         add_dependencies(threaded_tests ${name})
     endif()
