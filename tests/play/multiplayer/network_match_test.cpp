@@ -19,6 +19,7 @@ namespace {
 using namespace multiplayer;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 void ExpectEqualBoards(Friends& friends) {
     for (Friend* game : friends.Running())
@@ -134,6 +135,28 @@ TEST(NetworkMatch, PlaysOnlyPossibleMovesOfThePlayerWhoseTurnItIs) {
     ASSERT_NE(passage, moves.end());
     mover.Make(rules::GameAction(*passage));
     EXPECT_EQ(friends.AwaitTurn(), &other);
+}
+
+TEST(NetworkMatch, PlaysAnAnswerThatArrivesWhileTheMoveBeforeItIsStillShown) {
+    Friends friends(2);
+    friends.Gather(2);
+    friends.StartMatch("Duel");
+    Friend& first = *friends.AwaitTurn();
+    Friend& second = friends[&first == &friends[0] ? 1 : 0];
+
+    // The first stands still in the middle of its move while the second answers it.
+    first.Make(first.FavouriteMove());
+    first.IsFrozen = true;
+    ASSERT_EQ(friends.AwaitTurn(), &second);
+    second.Make(second.FavouriteMove());
+    ASSERT_TRUE(first.Game().Field().CurrentPlayer().IsLocal());
+    ASSERT_FALSE(first.IsToMove()) << "its move has already ended";
+    first.IsFrozen = false;
+
+    friends.StepSeconds(5);
+    ExpectEqualBoards(friends);
+    EXPECT_TRUE(first.IsToMove());
+    EXPECT_THAT(first.TakeWarnings(), IsEmpty());
 }
 
 TEST(NetworkMatch, GoesOnWithoutALostThirdPlayerAndAdmitsNobody) {

@@ -23,6 +23,7 @@
 #include "match/hints/hinter.h"
 #include "match/lesson.h"
 #include "match/match_root.h"
+#include "match/moves/computer_action_performer.h"
 #include "match/screens/abilities/ability_button.h"
 #include "match/screens/pause/pause_button.h"
 #include "play/whole/steady_thinking.h"
@@ -84,8 +85,10 @@ void WholeGame::Await(const std::string& awaited, const std::function<bool()>& i
     const Clock& clock = (*this)->GetClock();
     for (const double limit = clock.Time + Patience; !isDone(); Hurry()) {
         if (clock.Time < limit) continue;
-        throw std::runtime_error(fmt::format("Waited in vain for {} in {}, which shows {}", awaited,
-                                             LoadedScene(), ShownTexts()));
+        const std::string held = IsInMatch() ? WhatHoldsThePlayer() : "";
+        throw std::runtime_error(fmt::format("Waited in vain for {} in {}, which shows {}{}",
+                                             awaited, LoadedScene(), ShownTexts(),
+                                             held.empty() ? "" : ", held by " + held));
     }
 }
 
@@ -100,12 +103,30 @@ bool WholeGame::IsLoading() {
 }
 
 bool WholeGame::IsPlayersTurn() {
-    return IsInMatch() && !IsLoading() && !Game().IsOver() &&
-           Game().Field().CurrentPlayer().IsLocal() &&
-           !Get<foundation::EnumeratorLock>()->IsTaken() &&
-           !Get<GameActionHistory>()->IsUndoing() && !Get<match::Hinter>()->IsHinting() &&
-           !Get<foundation::CameraCurtain>()->IsSet() && !Get<match::PauseButton>()->IsPaused() &&
-           CanTap("Pause");
+    return WhatHoldsThePlayer().empty();
+}
+
+std::string WholeGame::WhatHoldsThePlayer() {
+    if (!IsInMatch()) return "no match";
+    if (IsLoading()) return "loading";
+    std::vector<std::string> holds;
+    const auto hold = [&holds](bool isHeld, const char* what) {
+        if (isHeld) holds.emplace_back(what);
+    };
+    hold(Game().IsOver(), "the game's end");
+    if (!Game().Field().CurrentPlayer().IsLocal()) {
+        using State = match::ComputerActionPerformer::MoveCalculationState;
+        static constexpr const char* States[] = {"idle", "thinking", "ready to move"};
+        const State state = Get<match::ComputerActionPerformer>()->State();
+        holds.push_back(fmt::format("the computer's turn, {}", States[static_cast<int>(state)]));
+    }
+    hold(Get<foundation::EnumeratorLock>()->IsTaken(), "a move");
+    hold(Get<GameActionHistory>()->IsUndoing(), "an undo");
+    hold(Get<match::Hinter>()->IsHinting(), "a hint");
+    hold(Get<foundation::CameraCurtain>()->IsSet(), "a curtain");
+    hold(Get<match::PauseButton>()->IsPaused(), "the pause");
+    hold(!CanTap("Pause"), "a hidden pause button");
+    return fmt::format("{}", fmt::join(holds, ", "));
 }
 
 bool WholeGame::AttendLesson() {
@@ -167,6 +188,8 @@ void WholeGame::CheckViews() {
     constexpr int FramesToVanish = 120;
     std::string fault;
     for (int frame = 0; frame < FramesToVanish; ++frame, Hurry()) {
+        // The match may end meanwhile, and with it the level's scope.
+        if (!IsInMatch() || IsLoading()) return;
         fault = FaultOfViews() + FaultOfPicture();
         if (fault.empty()) return;
     }

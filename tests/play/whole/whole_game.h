@@ -35,6 +35,8 @@ public:
     bool IsLoading();
     /// Whether the match waits for the player, and nothing moves or lies over the board.
     bool IsPlayersTurn();
+    /// Why the player cannot move now, or nothing when it can.
+    std::string WhatHoldsThePlayer();
     /// Does what the lesson's bubble asks for, unless that is a move. False without a lesson.
     bool AttendLesson();
     /// The player's actions that a lesson does not rule out from the first touch.
