@@ -32,6 +32,17 @@ bool OpensRound(const Node* node) {
     return node->Player.Id() == Player::LeadingId;
 }
 
+/// Whether the turn, on its way from `current` to `next`, reaches or passes the player who opens
+/// each round. A turn that `current` keeps has gone once round the ring.
+bool PassesRoundStart(const Node* current, const Node* next) {
+    const Node* node = current;
+    do {
+        node = node->Next;
+        if (OpensRound(node)) return true;
+    } while (node != next);
+    return false;
+}
+
 void CountTurn(GameField& field, bool isNewRound) {
     field.SetCurrentRoundAndAction(field.CurrentRound() + (isNewRound ? 1 : 0),
                                    field.CurrentAction() + 1);
@@ -56,7 +67,9 @@ bool EnemiesPaintPlayerChainStrategy::TryGetNextPlayer(GameField& field, Node*& 
     Node* other = FindOtherWhoCanAct(current, field);
     const bool canAct = other || CanAct(current->Player, field);
     Node* next = other ? other : current;
-    CountTurn(field, OpensRound(next));
+    // A turn that skips the first player still opens a round, or a player who cannot move would
+    // stop the count, and the round limit would never end the game.
+    CountTurn(field, PassesRoundStart(current, next));
     current = next;
     return canAct;
 }

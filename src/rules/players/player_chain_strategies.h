@@ -24,7 +24,8 @@ public:
     bool TryGetNextPlayer(GameField& field, PlayerChain::Node*& current) const override;
 };
 
-/// The next player who can act. If there is none, the current player may go on.
+/// The next player who can act. If there is none, the current player may go on. A round begins
+/// whenever the turn reaches or passes the first player.
 class EnemiesPaintPlayerChainStrategy final : public IPlayerChainStrategy {
 public:
     static const EnemiesPaintPlayerChainStrategy Instance;
