@@ -26,6 +26,10 @@ struct Script final : LevelScript {
     using LevelScript::Add;
 };
 
+Routine Dawdle() {
+    WAIT(Seconds(1));
+}
+
 /// The training level's board, with its one cell on socket 5 and no lesson but the test's own.
 class Chains : public testing::Test {
 protected:
@@ -74,6 +78,31 @@ TEST_F(Chains, EachIsPlayedOnceAndInOrderThoughScansOverlap) {
     game.StepSeconds(2);
     EXPECT_EQ(game.At(2), "0");
     EXPECT_EQ(notes.size(), 2U);
+    performer->Dispose();
+}
+
+TEST_F(Chains, APerformanceLastsUntilTheLastOfItsScansHasEnded) {
+    // The first scan passes over the chain that the move raises, and the scan of the move plays it.
+    const auto script = NewScript();
+    script->Add(
+        game.NewChain()
+            .WithRaiseCondition([this](Scope&) { return game.Game().Field().CurrentAction() > 1; })
+            .Wait(1)
+            .AddCustom(Note("after the move")));
+    // Unlike a wait step, it leaves the board open.
+    const TrainActionFactory dawdle = [] { return std::make_shared<CustomAction>(Dawdle); };
+    script->Add(game.NewChain().AddCustom(dawdle).AddCustom(Note("from the start")));
+    const auto performer = PerformerOf({script});
+
+    performer->Start();
+    game.Answer("5+8");
+    game.StepUntil([&] { return notes.size() == 1; });
+    EXPECT_THAT(notes, ElementsAre("from the start"));
+    EXPECT_TRUE(performer->IsPerforming());
+
+    game.StepUntil([&] { return notes.size() == 2; });
+    game.Step();
+    EXPECT_FALSE(performer->IsPerforming());
     performer->Dispose();
 }
 

@@ -98,7 +98,7 @@ class OpeningLesson : public testing::TestWithParam<Lesson> {};
 
 TEST_P(OpeningLesson, SaysItsPieceOnTheScreenAndLeavesThePlayerFree) {
     PlayedLesson game;
-    for (const IVec2& size : {PlayedLesson::Narrow, PlayedLesson::Wide}) {
+    for (const IVec2& size : PlayedLesson::Sizes) {
         SCOPED_TRACE(size.x);
         game.Resize(size);
         game.Open(GetParam().Level);
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Lessons, InterruptedLesson, testing::ValuesIn(AllLesson
 
 TEST(Lessons, UndoIsExplainedOnceAfterTheFirstMove) {
     PlayedLesson game;
-    for (const IVec2& size : {PlayedLesson::Narrow, PlayedLesson::Wide}) {
+    for (const IVec2& size : PlayedLesson::Sizes) {
         game.Resize(size);
         game.Open("1.1_Sleep_All/Level2");
         game.AwaitEndOfLesson();

@@ -1,14 +1,17 @@
 #include "play/lessons/played_lesson.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "foundation/bubble/dialog_bubble_extensions.h"
 #include "match/lesson.h"
 #include "rules/residents/basic_cell.h"
 #include "support/boards/board_text.h"
+#include "support/picture/picture.h"
 
 namespace ovelin::test {
 namespace {
@@ -23,6 +26,13 @@ constexpr float SocketRadius = 0.8f;
 
 std::string Spelled(const TextSelector& text, const LocalizationBehaviour& localization) {
     return foundation::DialogBubbleExtensions::ReplaceColors(text(*localization.Localization()));
+}
+
+/// Where the bubbles are photographed: the folder that `OVELIN_PICTURES` names, if any.
+std::optional<std::filesystem::path> PictureFolder() {
+    const char* variable = std::getenv("OVELIN_PICTURES");
+    if (!variable || !*variable) return std::nullopt;
+    return std::filesystem::path(variable);
 }
 
 } // namespace
@@ -111,11 +121,25 @@ void PlayedLesson::ExpectRoomFor(const TextSelector& text, const std::vector<int
     const auto localization = Resolve<LocalizationBehaviour>();
     const Rect screen{Vec2(0), Vec2((*this)->GetScreen().Size)};
 
+    const auto folder = PictureFolder();
+    ++_bubblesChecked;
     for (const SystemLanguage language : {Russian, German, Spanish, French, English}) {
         localization->LoadLocalization(language);
         SCOPED_TRACE(Spelled(text, *localization));
         _lastRead->GetRef().ChangeText(Spelled(text, *localization));
         Step();
+        if (folder) {
+            // Typed out and faded in, as the player reads it.
+            constexpr int FadeFrames = 12;
+            if (_lastRead->Text->GetText() != Spelled(text, *localization)) Tap(Corner);
+            Step(FadeFrames);
+            const IVec2 size = (*this)->GetScreen().Size;
+            const std::filesystem::path scene = LoadedScene();
+            SavePng(Capture(**this), *folder / fmt::format("{} {} {}x{} {:02} {}.png",
+                                                           scene.parent_path().filename().string(),
+                                                           scene.stem().string(), size.x, size.y,
+                                                           _bubblesChecked, NameOf(language)));
+        }
 
         const Rect cloud = CloudOnScreen();
         EXPECT_TRUE(screen.Contains(cloud.Min) && screen.Contains(cloud.Max))

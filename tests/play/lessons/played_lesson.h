@@ -26,7 +26,10 @@ extern const std::vector<Exchange> Training;
 class PlayedLesson : public GameInLevel {
 public:
     static constexpr IVec2 Narrow{400, 300};
+    static constexpr IVec2 Widescreen{533, 300};
     static constexpr IVec2 Wide{700, 300};
+    /// 4:3, 16:9 and 21:9.
+    static constexpr IVec2 Sizes[] = {Narrow, Widescreen, Wide};
     static constexpr const char* TrainingLevel = "1.1_Sleep_All/Level0";
 
     explicit PlayedLesson(IVec2 size = Narrow);
@@ -50,7 +53,7 @@ public:
     void AwaitEndOfLesson();
 
     /// The bubble that was read last, in every language: it must stay on the screen and clear of
-    /// those sockets.
+    /// those sockets. With `OVELIN_PICTURES=DIR` each is photographed there.
     void ExpectRoomFor(const foundation::TextSelector& text, const std::vector<int>& sockets = {});
 
     /// The resident of a socket, as `BoardText` writes it.
@@ -65,6 +68,7 @@ private:
     Rect CloudOnScreen() const;
 
     Handle<foundation::DialogBubble> _lastRead;
+    int _bubblesChecked = 0;
 };
 
 } // namespace ovelin::test

@@ -48,7 +48,7 @@ TEST_F(TrainingLevel, IsWonUnderBubblesThatLeaveItsMovesInSight) {
                                                                  {Jump, {5, 1}},
                                                                  {Attack, {2, 5, 8, 13}},
                                                                  {JumpAttack, {2, 6, 10, 11, 12}}};
-    for (const IVec2& size : {PlayedLesson::Narrow, PlayedLesson::Wide}) {
+    for (const IVec2& size : PlayedLesson::Sizes) {
         SCOPED_TRACE(size.x);
         game.Resize(size);
         game.Open(PlayedLesson::TrainingLevel);
@@ -111,6 +111,22 @@ TEST_F(TrainingLevel, GoesOnWhereverTheCellDivides) {
         game.Read(&Words::Praise_Nice2);
         game.ExpectRoomFor(&Words::Praise_Nice2);
         // From here on the board is the same whatever the moves were.
+        game.Read(Training[EnemyIntro].Text);
+        EXPECT_TRUE(game.Game().Field().GetPlayerBasicCells(0).empty());
+    }
+}
+
+TEST_F(TrainingLevel, GoesOnWhereverEitherCellJumps) {
+    PlayUntil(Jump);
+    std::vector<std::string> jumps = game.PossibleMoves();
+    std::erase_if(jumps,
+                  [](const std::string& move) { return move.find('>') == std::string::npos; });
+    ASSERT_GT(jumps.size(), 2U);
+    for (const std::string& jump : jumps) {
+        SCOPED_TRACE(jump);
+        PlayUntil(Jump);
+        game.Answer(jump);
+        game.Read(&Words::Praise_Nice2);
         game.Read(Training[EnemyIntro].Text);
         EXPECT_TRUE(game.Game().Field().GetPlayerBasicCells(0).empty());
     }
