@@ -71,6 +71,19 @@ TEST_F(SoftCell, TakesOnNewRadiiAndCanBeBuiltAgain) {
     EXPECT_EQ(object.RequireComponent<MeshFilter>().SharedMesh->Vertices.size(), 2U * 7 + 1);
 }
 
+TEST_F(SoftCell, RefreshesARendererThatWasBuiltBeforeIt) {
+    SceneObject& object = bench.Put("SoftCell", {0, 0});
+    const auto& component = object.RequireComponent<CellComponent>();
+    auto& cell = object.AddComponent<CellGenerator>();
+    cell.Build(object, component.AnchorCount, component.RadiusX, component.RadiusY);
+    object.AddComponent<board::CellRenderer>().Build(cell, object.RequireComponent<MeshFilter>());
+
+    cell.ChangeRadiuses(2, 1);
+    bench.StepSeconds(5);
+    EXPECT_TRUE(component.IsCreated());
+    EXPECT_NEAR(MeshOf(cell).Bounds().Size().x, 3.8f, 0.22f);
+}
+
 TEST_F(SoftCell, MergesWithAPartnerOnAnySideIntoOneClosedOutline) {
     const struct {
         Vec2 partner;

@@ -28,7 +28,7 @@ void CellComponent::BuildUp() {
 
 void CellComponent::CleanUp() {
     if (auto* generator = Object().GetComponent<CellGenerator>()) generator->DestroyNow();
-    if (_renderer) _renderer->DestroyNow();
+    if (auto* renderer = Object().GetComponent<board::CellRenderer>()) renderer->DestroyNow();
     for (const auto& child : SceneObject::ObjectList(Object().Children())) {
         if (child->GetComponent<RigidbodyAnchor>()) child->DestroyNow();
     }
@@ -37,6 +37,10 @@ void CellComponent::CleanUp() {
 void CellComponent::Fields(FieldList& fields) {
     fields.Add("AnchorCount", AnchorCount).Add("RadiusX", RadiusX).Add("RadiusY", RadiusY);
     fields.Add("IsMovable", IsMovable);
+}
+
+void CellComponent::OnStart() {
+    if (!_renderer) _renderer = Object().GetComponent<board::CellRenderer>();
 }
 
 void CellComponent::OnFrame() {

@@ -23,6 +23,8 @@ public:
     void Fields(FieldList& fields) override;
 
 protected:
+    /// Takes a renderer that the object already has, one built before this component.
+    void OnStart() override;
     void OnFrame() override;
 
 private:

@@ -64,6 +64,16 @@ TEST_F(Hand, DoesNotTapASocketThatWasTouchedBefore) {
     EXPECT_TRUE(chain.IsDone());
 }
 
+TEST_F(Hand, OneThatHasNotAppearedTapsNothingAndItsStepStillEnds) {
+    const RoutineHandle chain =
+        game.Play(game.NewChain().CreateTouchTrainAction(5, TouchType::Down));
+    game.StepSeconds(2);
+    EXPECT_FALSE(game.Find("Hand"));
+    EXPECT_FALSE(chain.IsDone());
+    game.TapSocket(5);
+    game.StepUntil([&] { return chain.IsDone(); }, 2);
+}
+
 TEST_F(Hand, SlidesUntilAMoveBeginsAndFinishesThatSlide) {
     const RoutineHandle chain = game.Play(game.NewChain().CreateMoveAction(5, 1));
     EXPECT_TRUE(IsOver(5));

@@ -50,7 +50,7 @@ void ChapterOnScreenElement::Invalidate() {
     Image->Picture = IconOf(state);
     Led->SetSelectionState(_isSelected);
     if (!_isOpen) Led->ShowDisabled();
-    Progress->Invalidate(chapter.get(), _isSelected, _isOpen);
+    Progress->Invalidate(chapter.get(), *Image, _isSelected, _isOpen);
     AnimateMascot();
 }
 

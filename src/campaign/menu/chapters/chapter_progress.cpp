@@ -16,7 +16,8 @@ void Show(Chapter::LevelsProgress progress, Text& label, Image& bar, Color barCo
 
 } // namespace
 
-void ChapterProgress::Invalidate(const Chapter* chapter, bool isSelected, bool isOpen) {
+void ChapterProgress::Invalidate(const Chapter* chapter, const Image& icon, bool isSelected,
+                                 bool isOpen) {
     DisabledProgress->SetEnabled(!isOpen);
     SelectionHighglight->SetEnabled(isSelected);
 
@@ -25,6 +26,7 @@ void ChapterProgress::Invalidate(const Chapter* chapter, bool isSelected, bool i
          *NormalLevelsProgressBar, _normalColor, isOpen);
     Show(chapter ? chapter->GetHardLevelsProgress() : none, *HardLevelsLabel,
          *HardLevelsProgressBar, _hardColor, isOpen);
+    ChapterIcon->Picture = icon.Picture;
 }
 
 void ChapterProgress::Fields(FieldList& fields) {
@@ -32,7 +34,7 @@ void ChapterProgress::Fields(FieldList& fields) {
     fields.Add("NormalLevelsProgressBar", NormalLevelsProgressBar);
     fields.Add("HardLevelsProgressBar", HardLevelsProgressBar);
     fields.Add("SelectionHighglight", SelectionHighglight);
-    fields.Add("DisabledProgress", DisabledProgress);
+    fields.Add("DisabledProgress", DisabledProgress).Add("ChapterIcon", ChapterIcon);
 }
 
 void ChapterProgress::OnCreate() {

@@ -6,7 +6,8 @@
 
 namespace ovelin::campaign {
 
-/// The two counters of a chapter's button: normal levels and hard ones.
+/// The panel of a chapter's button: the two counters, of normal levels and hard ones, and the
+/// chapter's icon.
 class ChapterProgress final : public Component {
 public:
     Handle<Text> NormalLevelsLabel;
@@ -16,9 +17,11 @@ public:
     Handle<Image> SelectionHighglight;
     /// The veil over a locked chapter.
     Handle<Image> DisabledProgress;
+    /// Shows the picture of the button's icon.
+    Handle<Image> ChapterIcon;
 
     /// `chapter` is null when the game has none of that number.
-    void Invalidate(const Chapter* chapter, bool isSelected, bool isOpen);
+    void Invalidate(const Chapter* chapter, const Image& icon, bool isSelected, bool isOpen);
 
     void Fields(FieldList& fields) override;
 
