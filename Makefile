@@ -37,8 +37,9 @@ abuse: packages
 	@$(call build,release,play_abuse_tests)
 	@tools/check/abuse $(BIN)/play_abuse_tests $(SEED) $(JOBS)
 
+# The memory benchmark runs the whole campaign and the empty window as programs of their own.
 bench: packages
-	@$(call build,release,ovelin-bench)
+	@$(call build,release,ovelin-bench play_whole_tests engine_runtime_tests)
 	@$(BIN)/ovelin-bench $(ARGS)
 
 format: packages
