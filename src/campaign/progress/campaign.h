@@ -11,6 +11,7 @@ class SocialBehaviour;
 /// "Part_" and a digit in its path belongs to the chapter of that digit.
 class Campaign final : public ICampaign {
 public:
+    // Every player's progress is stored under these two names: never change them.
     static constexpr const char* StoredTypeName = "Assets.Code.Progress.Campaign";
     static constexpr const char* Key = "Assets.Code.Progress.Campaign462717";
 

@@ -25,6 +25,7 @@ bool MigrationBase::IsApplied() const {
 }
 
 std::string MigrationBase::GetKeyName() const {
+    // Players' stores say under this name which migrations are behind them: never change it.
     return "RareRadoZirozidavArirur_Migration_" + _migrationName;
 }
 

@@ -18,7 +18,8 @@ inline constexpr std::uint16_t MasterServerPort = 23052;
 inline constexpr std::string_view PublicGameType = "any";
 inline constexpr std::string_view PublicGameFilter = "*";
 
-// In 16-bit text units.
+// In 16-bit text units, as every peer and the master server count them, so that all of them cut a
+// text at the same place.
 inline constexpr int MaxPeerIdLength = 40;
 inline constexpr int MaxGameVersionLength = 40;
 inline constexpr int MaxLobbyNameLength = 20;
