@@ -35,6 +35,9 @@ private:
 
 /// An outstanding answer. It is born locked, and unlocks for good when it is released, cancelled,
 /// or ticked after its time-out: one that nobody waits on never expires.
+///
+/// Not `foundation::WaitTokenSource`, which begins unlocked and may be locked again: this family,
+/// with its time-outs and continuations, serves the talks with the master server alone.
 template <>
 class WaitTokenSource<void> : public Shared {
 public:
