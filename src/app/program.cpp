@@ -5,7 +5,7 @@
 #include "app/game.h"
 #include "app/options.h"
 #include "engine/core/error.h"
-#include "engine/platform/folders.h"
+#include "engine/platform/desktop/folders.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/main_loop.h"
 #include "engine/scene/world.h"

@@ -1,7 +1,7 @@
 #include "campaign/stored_text.h"
 
 #include "engine/core/error.h"
-#include "engine/platform/preferences.h"
+#include "engine/platform/preferences/preferences.h"
 #include "engine/scene/world.h"
 
 namespace ovelin::campaign {

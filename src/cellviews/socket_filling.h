@@ -4,7 +4,7 @@
 
 #include "board/sockets/socket_view.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 
 namespace ovelin::cellviews {
 

@@ -5,7 +5,7 @@
 
 #include "engine/container/initializable.h"
 #include "engine/core/disposable.h"
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 
 namespace ovelin::campaign {
 class ILevel;

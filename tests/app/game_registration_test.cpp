@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
-#include "app/game_registration.h"
+#include "app/registration/game_registration.h"
 #include "engine/container/container_builder.h"
 #include "match/match_root.h"
 #include "match/setup/game_field_initializer.h"

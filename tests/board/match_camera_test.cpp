@@ -5,7 +5,7 @@
 #include "board/sockets/socket_action_extensions.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprites/sprite_renderer.h"
 #include "foundation/cameras/camera_handles.h"
 #include "foundation/cameras/main_screen_image_effect.h"
 #include "foundation/cameras/transition_image_effect.h"

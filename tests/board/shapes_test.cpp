@@ -9,7 +9,7 @@
 #include "board/shapes/triangulator.h"
 #include "board/sockets/bezier_socket.h"
 #include "board/sockets/socket_view.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 
 namespace ovelin::test {
 namespace {

@@ -7,8 +7,8 @@
 #include "board/sockets/socket_icon.h"
 #include "board/sockets/socket_layouts.h"
 #include "board/sprites/bezier_predefined_sprite_spawner.h"
-#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
+#include "engine/render/meshes/line_renderer.h"
 #include "rules/actions/game_action.h"
 #include "support/board/test_board.h"
 

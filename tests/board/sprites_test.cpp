@@ -5,7 +5,7 @@
 #include "board/near.h"
 #include "board/sprites/bezier_predefined_sprite_spawner.h"
 #include "board/sprites/bezier_sprite_spawner.h"
-#include "engine/render/line_renderer.h"
+#include "engine/render/meshes/line_renderer.h"
 
 namespace ovelin::test {
 namespace {

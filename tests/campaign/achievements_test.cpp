@@ -1,6 +1,6 @@
 #include "campaign/campaign_world.h"
 #include "campaign/social/achievement_migrations.h"
-#include "engine/platform/local_games_service.h"
+#include "engine/platform/desktop/local_games_service.h"
 
 namespace ovelin::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "campaign/social/social_behaviour.h"
 #include "engine/container/container_builder.h"
 #include "engine/platform/device.h"
-#include "engine/platform/preferences.h"
+#include "engine/platform/preferences/preferences.h"
 #include "support/test_world.h"
 
 namespace ovelin::test {

@@ -5,7 +5,7 @@
 #include "cellviews/soft/cell_component.h"
 #include "cellviews/soft/cell_generator.h"
 #include "engine/core/plane.h"
-#include "engine/platform/keyboard.h"
+#include "engine/platform/input/keyboard.h"
 #include "workbench.h"
 
 namespace ovelin::test {

@@ -2,7 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/disposable.h"
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 
 namespace ovelin::foundation {
 class ICamera;

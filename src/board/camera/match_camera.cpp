@@ -10,7 +10,7 @@
 #include "engine/core/error.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "foundation/cameras/image_effect.h"
 #include "foundation/helpers/layer.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/line_renderer.h"
+#include "engine/render/meshes/line_renderer.h"
 #include "engine/scene/world.h"
 
 namespace ovelin::board {

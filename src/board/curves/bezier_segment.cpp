@@ -4,7 +4,7 @@
 
 #include "board/curves/bezier_math.h"
 #include "board/curves/bezier_point.h"
-#include "engine/render/line_renderer.h"
+#include "engine/render/meshes/line_renderer.h"
 
 namespace ovelin::board {
 namespace {

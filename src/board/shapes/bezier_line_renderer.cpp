@@ -2,7 +2,7 @@
 
 #include "board/shapes/bezier_renderer_style.h"
 #include "board/shapes/mesh_generator.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/helpers/line_segments_intersection.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/shapes/bezier_renderer_rebuild_listener.h"
-#include "engine/render/line_renderer.h"
+#include "engine/render/meshes/line_renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace ovelin::board {

@@ -8,7 +8,7 @@
 #include "board/shapes/mesh_generator.h"
 #include "board/shapes/triangulator.h"
 #include "engine/core/error.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/world.h"
 
 namespace ovelin::board {

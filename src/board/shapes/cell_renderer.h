@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 
 namespace ovelin::board {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 
 /// Texture coordinates, tangents and index patterns for flat meshes.
 namespace ovelin::board::MeshGenerator {

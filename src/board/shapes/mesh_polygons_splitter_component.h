@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 
 namespace ovelin::board {
 

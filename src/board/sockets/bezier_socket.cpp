@@ -6,7 +6,7 @@
 #include "board/sockets/socket_view.h"
 #include "engine/core/error.h"
 #include "engine/physics/polygon_collider.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/world.h"
 
 namespace ovelin::board {

@@ -7,7 +7,7 @@
 #include "board/curves/bezier_curve.h"
 #include "board/sprites/spawn_root.h"
 #include "board/style_asset.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprites/sprite_renderer.h"
 
 namespace ovelin::board {
 

@@ -1,6 +1,6 @@
 #include "board/sprites/spawn_root.h"
 
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprites/sprite_renderer.h"
 #include "engine/scene/world.h"
 
 namespace ovelin::board {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 #include "rules/actions/game_action.h"
 
 namespace ovelin::board {

@@ -3,7 +3,7 @@
 #include "board/sockets/socket_view.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/colliders.h"
-#include "engine/platform/input.h"
+#include "engine/platform/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "foundation/cameras/camera_handles.h"

@@ -7,7 +7,7 @@
 
 #include "campaign/loading/match_start_parameter.h"
 #include "campaign/progress/level_data.h"
-#include "engine/core/counted.h"
+#include "engine/core/memory/counted.h"
 #include "foundation/async/disposable.h"
 
 namespace ovelin::rules {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "campaign/loading/level_interface.h"
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 #include "engine/scene/handle.h"
 
 namespace ovelin::foundation {

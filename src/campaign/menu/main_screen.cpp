@@ -7,7 +7,7 @@
 #include "campaign/social/sharing.h"
 #include "engine/container/scope.h"
 #include "engine/render/material.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/scene/world.h"
 #include "foundation/animation/animation_helper.h"
 #include "foundation/async/global_runner.h"

@@ -6,7 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/container/scope.h"
 #include "engine/core/error.h"
-#include "engine/platform/local_games_service.h"
+#include "engine/platform/desktop/local_games_service.h"
 #include "engine/scene/world.h"
 #include "foundation/localization/localization_behaviour.h"
 

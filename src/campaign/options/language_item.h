@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/container/injected.h"
-#include "engine/platform/system_language.h"
+#include "engine/platform/desktop/system_language.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"

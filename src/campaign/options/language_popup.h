@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/container/injected.h"
-#include "engine/platform/system_language.h"
+#include "engine/platform/desktop/system_language.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets/button.h"
 #include "foundation/tweens/tween_iterator.h"

@@ -1,7 +1,7 @@
 #include "campaign/options/music_particles.h"
 
 #include "engine/container/scope.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/meshes/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/sounds/ovelin_sounds.h"
 

@@ -1,6 +1,6 @@
 #include "campaign/options/toggle_button.h"
 
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/ui/widgets/button.h"
 
 namespace ovelin::campaign {

@@ -8,7 +8,7 @@
 #include "campaign/social/social_behaviour.h"
 #include "campaign/stored_text.h"
 #include "engine/core/error.h"
-#include "engine/platform/preferences.h"
+#include "engine/platform/preferences/preferences.h"
 #include "engine/scene/world.h"
 #include "foundation/serialization/typed_json.h"
 

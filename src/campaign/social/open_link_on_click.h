@@ -6,7 +6,7 @@
 #include "engine/assets/json_codecs.h"
 #include "engine/container/injected.h"
 #include "engine/container/scope.h"
-#include "engine/platform/address_opener.h"
+#include "engine/platform/desktop/address_opener.h"
 #include "engine/ui/widgets/button.h"
 
 namespace ovelin::campaign {

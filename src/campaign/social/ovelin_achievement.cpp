@@ -6,7 +6,7 @@
 #include "campaign/stored_text.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
-#include "engine/platform/preferences.h"
+#include "engine/platform/preferences/preferences.h"
 
 namespace ovelin::campaign {
 namespace {

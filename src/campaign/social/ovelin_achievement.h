@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/assets/fields.h"
-#include "engine/platform/games_service.h"
+#include "engine/platform/desktop/games_service.h"
 
 namespace ovelin::campaign {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "campaign/publishing_settings.h"
-#include "engine/platform/address_opener.h"
+#include "engine/platform/desktop/address_opener.h"
 
 namespace ovelin::campaign::Rating {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "campaign/publishing_settings.h"
-#include "engine/platform/share_sheet.h"
-#include "engine/platform/system_language.h"
+#include "engine/platform/desktop/share_sheet.h"
+#include "engine/platform/desktop/system_language.h"
 
 namespace ovelin::foundation {
 class LocalizationBehaviour;

@@ -6,7 +6,7 @@
 #include "campaign/stored_text.h"
 #include "engine/core/guid.h"
 #include "engine/platform/device.h"
-#include "engine/platform/preferences.h"
+#include "engine/platform/preferences/preferences.h"
 #include "engine/scene/world.h"
 
 namespace ovelin::campaign {

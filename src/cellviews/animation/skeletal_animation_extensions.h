@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 #include "engine/scene/handle.h"
 #include "engine/skeleton/rig_renderer.h"
 

@@ -5,7 +5,7 @@
 #include "cellviews/animation/skeletal_animation_extensions.h"
 #include "cellviews/blocks/molecule_green_content.h"
 #include "cellviews/cell_resources.h"
-#include "engine/render/line_renderer.h"
+#include "engine/render/meshes/line_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/skeleton/bone_follower.h"
 #include "foundation/animation/material_helper.h"

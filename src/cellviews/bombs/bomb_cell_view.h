@@ -5,7 +5,7 @@
 
 #include "cellviews/animation/idle.h"
 #include "cellviews/cell_view_base.h"
-#include "engine/render/lightning_bolt.h"
+#include "engine/render/meshes/lightning_bolt.h"
 
 namespace ovelin::cellviews {
 

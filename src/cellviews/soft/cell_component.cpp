@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "cellviews/soft/cell_generator.h"
-#include "engine/platform/keyboard.h"
+#include "engine/platform/input/keyboard.h"
 #include "engine/scene/world.h"
 
 namespace ovelin::cellviews {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 
 namespace ovelin::board {
 class SocketView;

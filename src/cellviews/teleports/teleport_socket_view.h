@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "cellviews/scene_object_view_base.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/meshes/particle_system.h"
 #include "foundation/tweens/tween_iterator.h"
 
 namespace ovelin::cellviews {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/container/registration.h"
-#include "engine/core/shared.h"
+#include "engine/core/memory/shared.h"
 
 namespace ovelin::engine {
 

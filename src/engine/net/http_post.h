@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 
 namespace ovelin::engine {
 

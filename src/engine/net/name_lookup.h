@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 #include "engine/net/endpoint.h"
 
 namespace ovelin::engine {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/system_language.h"
+#include "engine/platform/desktop/system_language.h"
 #include "engine/scene/system.h"
 
 namespace ovelin::engine {

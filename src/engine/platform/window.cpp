@@ -8,10 +8,10 @@
 #endif
 
 #include "engine/core/error.h"
-#include "engine/platform/input.h"
-#include "engine/platform/keyboard.h"
+#include "engine/platform/input/input.h"
+#include "engine/platform/input/keyboard.h"
+#include "engine/platform/input/sdl_events.h"
 #include "engine/platform/loaded_libraries.h"
-#include "engine/platform/sdl_events.h"
 #include "engine/scene/world.h"
 
 namespace ovelin::engine {

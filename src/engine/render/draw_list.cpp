@@ -9,7 +9,7 @@
 #include "engine/core/plane.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
-#include "engine/render/sprite_atlas.h"
+#include "engine/render/sprites/sprite_atlas.h"
 
 namespace ovelin::engine {
 namespace {

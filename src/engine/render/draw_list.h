@@ -7,7 +7,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/matrix.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/sprites/bitmap.h"
 
 namespace ovelin::engine {
 

@@ -8,7 +8,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/render_texture_pool.h"
 #include "engine/render/renderer.h"
-#include "engine/render/sprite_atlas.h"
+#include "engine/render/sprites/sprite_atlas.h"
 #include "engine/scene/system.h"
 
 namespace ovelin::engine {

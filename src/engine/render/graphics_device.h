@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/color.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/sprites/bitmap.h"
 #include "engine/scene/system.h"
 
 namespace ovelin::engine {

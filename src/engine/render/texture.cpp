@@ -1,6 +1,6 @@
 #include "engine/render/texture.h"
 
-#include "engine/render/picture_file.h"
+#include "engine/render/sprites/picture_file.h"
 
 namespace ovelin::engine {
 

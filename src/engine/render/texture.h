@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/sprites/bitmap.h"
 
 namespace ovelin::engine {
 

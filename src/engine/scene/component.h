@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/fields.h"
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 #include "engine/scene/handle.h"
 
 namespace ovelin::engine {

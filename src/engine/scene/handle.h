@@ -5,7 +5,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "engine/core/shared.h"
+#include "engine/core/memory/shared.h"
 
 namespace ovelin::engine {
 

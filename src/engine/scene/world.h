@@ -11,7 +11,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/context.h"
-#include "engine/core/scheduler.h"
+#include "engine/core/routines/scheduler.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"

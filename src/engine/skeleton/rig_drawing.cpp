@@ -6,7 +6,7 @@
 #include <span>
 
 #include "engine/render/draw_list.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 
 namespace ovelin::engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/draw_list.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 
 namespace ovelin::engine {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/platform/input.h"
+#include "engine/platform/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 #include "engine/render/material.h"
 
 /// The opacity of a material's main colour. A fade begins from the opacity at the time of the call.

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/disposable.h"
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 
 namespace ovelin::foundation {
 

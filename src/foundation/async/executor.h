@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 
 namespace ovelin::foundation {
 

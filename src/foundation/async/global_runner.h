@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 
 namespace ovelin::foundation {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 
 /// Ways to make one routine of several.
 namespace ovelin::foundation::MultipleEnumerators {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/error.h"
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 
 namespace ovelin::foundation {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/error.h"
-#include "engine/platform/input.h"
+#include "engine/platform/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout/size_fitter.h"
 #include "engine/ui/user_interface.h"

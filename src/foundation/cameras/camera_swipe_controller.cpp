@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/clip_player.h"
-#include "engine/platform/input.h"
+#include "engine/platform/input/input.h"
 #include "engine/scene/world.h"
 #include "foundation/animation/animation_extensions.h"
 #include "foundation/helpers/vector_helpers.h"

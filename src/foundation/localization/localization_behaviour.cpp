@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/platform/device.h"
-#include "engine/platform/preferences.h"
+#include "engine/platform/preferences/preferences.h"
 #include "engine/scene/world.h"
 #include "foundation/async/global_runner.h"
 #include "foundation/localization/localizations.h"

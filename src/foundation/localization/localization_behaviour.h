@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/event.h"
-#include "engine/platform/system_language.h"
+#include "engine/platform/desktop/system_language.h"
 #include "engine/scene/component.h"
 #include "foundation/localization/ovelin_localization.h"
 

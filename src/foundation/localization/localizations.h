@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/core/error.h"
-#include "engine/core/routine.h"
-#include "engine/platform/system_language.h"
+#include "engine/core/routines/routine.h"
+#include "engine/platform/desktop/system_language.h"
 
 namespace ovelin::foundation {
 

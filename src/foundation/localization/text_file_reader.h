@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 
 namespace ovelin::foundation {
 

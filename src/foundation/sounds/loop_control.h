@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 #include "foundation/sounds/sound_scope.h"
 
 namespace ovelin::foundation {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/error.h"
-#include "engine/platform/preferences.h"
+#include "engine/platform/preferences/preferences.h"
 #include "engine/scene/world.h"
 
 namespace ovelin::foundation {

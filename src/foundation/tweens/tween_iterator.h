@@ -6,7 +6,7 @@
 
 #include "engine/core/context.h"
 #include "engine/core/math.h"
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 
 namespace ovelin::foundation {
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/core/disposable.h"
-#include "engine/core/routine.h"
-#include "engine/core/shared.h"
+#include "engine/core/memory/shared.h"
+#include "engine/core/routines/routine.h"
 #include "engine/net/endpoint.h"
 #include "engine/net/name_lookup.h"
 #include "multiplayer/peers/quil_host.h"

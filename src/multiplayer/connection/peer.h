@@ -8,8 +8,8 @@
 
 #include "engine/container/initializable.h"
 #include "engine/core/disposable.h"
-#include "engine/core/routine.h"
-#include "engine/core/shared.h"
+#include "engine/core/memory/shared.h"
+#include "engine/core/routines/routine.h"
 #include "multiplayer/connection/composite_connection_handlers.h"
 
 namespace ovelin::multiplayer {

@@ -6,8 +6,8 @@
 
 #include "engine/container/initializable.h"
 #include "engine/core/event.h"
-#include "engine/core/routine.h"
-#include "engine/core/shared.h"
+#include "engine/core/memory/shared.h"
+#include "engine/core/routines/routine.h"
 #include "foundation/async/composite_disposable.h"
 #include "multiplayer/connection/connection_followers.h"
 #include "multiplayer/lobby/lobby_state_data.h"

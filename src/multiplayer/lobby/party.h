@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/container/initializable.h"
-#include "engine/core/routine.h"
-#include "engine/core/shared.h"
+#include "engine/core/memory/shared.h"
+#include "engine/core/routines/routine.h"
 #include "foundation/async/composite_disposable.h"
 #include "multiplayer/connection/connection_followers.h"
 #include "multiplayer/connection/multiplayer_scope.h"

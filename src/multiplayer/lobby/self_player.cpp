@@ -3,7 +3,7 @@
 #include "campaign/stored_text.h"
 #include "engine/core/error.h"
 #include "engine/platform/device.h"
-#include "engine/platform/preferences.h"
+#include "engine/platform/preferences/preferences.h"
 #include "engine/scene/world.h"
 #include "foundation/serialization/typed_json.h"
 #include "multiplayer/messages/wire_types.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"

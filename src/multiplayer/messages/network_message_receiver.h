@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/disposable.h"
-#include "engine/core/shared.h"
+#include "engine/core/memory/shared.h"
 #include "multiplayer/messages/network_message.h"
 #include "multiplayer/peers/interfaces.h"
 

@@ -7,7 +7,7 @@
 
 #include "board/touch/game_action_performer.h"
 #include "engine/container/initializable.h"
-#include "engine/core/shared.h"
+#include "engine/core/memory/shared.h"
 #include "foundation/async/composite_disposable.h"
 
 namespace ovelin::foundation {

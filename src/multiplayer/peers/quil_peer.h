@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/disposable.h"
-#include "engine/core/shared.h"
+#include "engine/core/memory/shared.h"
 #include "engine/net/udp_peer.h"
 #include "multiplayer/peers/contracts/responses.h"
 #include "multiplayer/peers/handlers_collection.h"

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "engine/core/pooled_vector.h"
+#include "engine/core/memory/pooled_vector.h"
 #include "rules/actions/game_action.h"
 
 namespace ovelin::rules {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/counted.h"
 #include "engine/core/disposable.h"
-#include "engine/core/pooled_vector.h"
+#include "engine/core/memory/counted.h"
+#include "engine/core/memory/pooled_vector.h"
 #include "rules/field/rounds_counter.h"
 #include "rules/field/sockets.h"
 #include "rules/players/player_chain.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 
 // The two halves of bringing a field back to a saved field of the same level.
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/disposable.h"
-#include "engine/core/shared.h"
+#include "engine/core/memory/shared.h"
 #include "rules/game/game.h"
 #include "rules/level/player_data_provider.h"
 

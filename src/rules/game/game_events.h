@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/counted.h"
 #include "engine/core/event.h"
+#include "engine/core/memory/counted.h"
 
 namespace ovelin::rules {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/pooled_vector.h"
+#include "engine/core/memory/pooled_vector.h"
 #include "rules/actions/ability_actions.h"
 
 namespace ovelin::rules {

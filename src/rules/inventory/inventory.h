@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/counted.h"
 #include "engine/core/event.h"
+#include "engine/core/memory/counted.h"
 #include "rules/inventory/inventory_slot.h"
 #include "rules/level/level_variant.h"
 

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/core/counted.h"
-#include "engine/core/pooled_vector.h"
+#include "engine/core/memory/counted.h"
+#include "engine/core/memory/pooled_vector.h"
 #include "rules/players/player.h"
 
 namespace ovelin::rules {

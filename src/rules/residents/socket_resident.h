@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/core/counted.h"
-#include "engine/core/routine.h"
+#include "engine/core/memory/counted.h"
+#include "engine/core/routines/routine.h"
 #include "rules/actions/action_collector.h"
 
 namespace ovelin::engine {

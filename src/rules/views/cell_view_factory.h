@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/counted.h"
+#include "engine/core/memory/counted.h"
 #include "rules/views/ovelin_view.h"
 
 namespace ovelin::rules {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 #include "engine/scene/handle.h"
 
 namespace ovelin::engine {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 #include "tutorial/lesson_stage.h"
 
 /// Cells that come and go at a lesson's word, outside the rules.

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/disposable.h"
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 
 namespace ovelin::tutorial {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/counted.h"
+#include "engine/core/memory/counted.h"
 
 namespace ovelin::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/error.h"
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 #include "support/test_world.h"
 
 namespace ovelin::test {

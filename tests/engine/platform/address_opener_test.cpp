@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/platform/address_opener.h"
+#include "engine/platform/desktop/address_opener.h"
 #include "support/scoped_variable.h"
 #include "support/temp_folder.h"
 #include "support/test_world.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/platform/input.h"
+#include "engine/platform/input/input.h"
 #include "support/test_world.h"
 
 namespace ovelin::test {

@@ -5,8 +5,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include "engine/platform/database.h"
-#include "engine/platform/preferences.h"
+#include "engine/platform/preferences/database.h"
+#include "engine/platform/preferences/preferences.h"
 #include "support/test_world.h"
 
 namespace ovelin::test {

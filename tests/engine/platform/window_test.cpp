@@ -4,9 +4,9 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
-#include "engine/platform/clipboard.h"
-#include "engine/platform/input.h"
-#include "engine/platform/keyboard.h"
+#include "engine/platform/desktop/clipboard.h"
+#include "engine/platform/input/input.h"
+#include "engine/platform/input/keyboard.h"
 #include "engine/platform/window.h"
 #include "support/test_world.h"
 

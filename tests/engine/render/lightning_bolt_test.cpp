@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
-#include "engine/render/lightning_bolt.h"
+#include "engine/render/meshes/lightning_bolt.h"
 #include "support/picture/picture.h"
 #include "support/test_world.h"
 

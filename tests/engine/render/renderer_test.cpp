@@ -1,8 +1,8 @@
-#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/meshes/line_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/meshes/particle_system.h"
+#include "engine/render/sprites/sprite_renderer.h"
 #include "render_stage.h"
 
 namespace ovelin::test {

@@ -1,6 +1,6 @@
 #include "engine/platform/window.h"
 #include "engine/render/material.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprites/sprite_renderer.h"
 #include "render_stage.h"
 
 namespace ovelin::test {

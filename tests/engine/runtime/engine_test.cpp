@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/platform/input.h"
-#include "engine/platform/preferences.h"
+#include "engine/platform/input/input.h"
+#include "engine/platform/preferences/preferences.h"
 #include "engine/render/graphics.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/widgets/button.h"

@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/platform/input.h"
+#include "engine/platform/input/input.h"
 #include "engine/ui/canvas.h"
 #include "support/test_world.h"
 

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprites/sprite_renderer.h"
 #include "foundation/foundation_components.h"
 #include "foundation/helpers/basic_helpers.h"
 #include "foundation/helpers/disable_on_awake.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/device.h"
-#include "engine/platform/preferences.h"
+#include "engine/platform/preferences/preferences.h"
 #include "foundation/localization/localization_behaviour.h"
 #include "support/test_world.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/device.h"
-#include "engine/platform/preferences.h"
+#include "engine/platform/preferences/preferences.h"
 #include "foundation/foundation_components.h"
 #include "foundation/localization/localization_behaviour.h"
 #include "foundation/localization/localized_text.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_device.h"
-#include "engine/platform/input.h"
+#include "engine/platform/input/input.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/widgets/button.h"
 #include "foundation/foundation_components.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_device.h"
-#include "engine/platform/preferences.h"
+#include "engine/platform/preferences/preferences.h"
 #include "foundation/foundation_components.h"
 #include "foundation/sounds/ovelin_sounds.h"
 #include "support/test_world.h"

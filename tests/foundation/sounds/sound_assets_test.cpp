@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/ogg_decoder.h"
-#include "engine/platform/preferences.h"
+#include "engine/platform/preferences/preferences.h"
 #include "foundation/foundation_components.h"
 #include "foundation/sounds/ovelin_sounds.h"
 #include "support/test_world.h"

@@ -11,7 +11,7 @@
 #include "campaign/statistics/game_statistics.h"
 #include "campaign/stored_text.h"
 #include "engine/platform/device.h"
-#include "engine/platform/preferences.h"
+#include "engine/platform/preferences/preferences.h"
 #include "multiplayer/lobby/self_player.h"
 #include "play/abuse/abuse.h"
 #include "support/play/running_game.h"

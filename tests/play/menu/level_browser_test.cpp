@@ -4,7 +4,7 @@
 #include "campaign/menu/chapters/progress_bar.h"
 #include "campaign/menu/chapters/slide.h"
 #include "campaign/menu/main_screen.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "play/menu/menu_game.h"
 
 namespace ovelin::test {

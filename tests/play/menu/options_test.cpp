@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/container/injected.h"
-#include "engine/platform/address_opener.h"
-#include "engine/platform/clipboard.h"
-#include "engine/platform/games_service.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/sprite.h"
+#include "engine/platform/desktop/address_opener.h"
+#include "engine/platform/desktop/clipboard.h"
+#include "engine/platform/desktop/games_service.h"
+#include "engine/render/meshes/particle_system.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"

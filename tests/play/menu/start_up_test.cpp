@@ -3,7 +3,7 @@
 #include "campaign/loading/scene_loader.h"
 #include "campaign/progress/campaign.h"
 #include "engine/platform/device.h"
-#include "engine/platform/preferences.h"
+#include "engine/platform/preferences/preferences.h"
 #include "support/play/running_game.h"
 
 namespace ovelin::test {

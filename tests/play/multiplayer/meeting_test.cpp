@@ -2,7 +2,7 @@
 
 #include "campaign/stored_text.h"
 #include "engine/platform/device.h"
-#include "engine/platform/preferences.h"
+#include "engine/platform/preferences/preferences.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text/text.h"
 #include "multiplayer/connection/master_server.h"

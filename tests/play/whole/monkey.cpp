@@ -9,7 +9,7 @@
 #include "campaign/menu/chapters/slide.h"
 #include "campaign/progress/campaign_interface.h"
 #include "engine/core/error.h"
-#include "engine/platform/input.h"
+#include "engine/platform/input/input.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/user_interface.h"

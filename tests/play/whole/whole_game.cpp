@@ -12,7 +12,7 @@
 #include "campaign/progress/campaign_interface.h"
 #include "cellviews/jelly/jelly_view.h"
 #include "engine/audio/audio_device.h"
-#include "engine/platform/address_opener.h"
+#include "engine/platform/desktop/address_opener.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
 #include "engine/runtime/main_loop.h"

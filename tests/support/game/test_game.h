@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/platform/input_event.h"
+#include "engine/platform/input/input_event.h"
 #include "support/test_world.h"
 
 namespace ovelin::test {

@@ -5,8 +5,8 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/render/bitmap.h"
-#include "engine/render/picture_file.h"
+#include "engine/render/sprites/bitmap.h"
+#include "engine/render/sprites/picture_file.h"
 
 namespace ovelin::engine {
 

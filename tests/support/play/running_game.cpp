@@ -9,7 +9,7 @@
 #include "campaign/loading/scene_loader.h"
 #include "campaign/menu/level_goal_data_repository.h"
 #include "campaign/progress/campaign.h"
-#include "engine/platform/preferences.h"
+#include "engine/platform/preferences/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/user_interface.h"

@@ -9,7 +9,7 @@
 
 #include "engine/assets/json_codecs.h"
 #include "engine/core/guid.h"
-#include "engine/render/picture_file.h"
+#include "engine/render/sprites/picture_file.h"
 #include "levels/authoring/design/draft.h"
 #include "levels/authoring/pictures/board_pictures.h"
 #include "levels/authoring/variants/variant_generator.h"

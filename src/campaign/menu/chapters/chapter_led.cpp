@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/scene/world.h"
 
 namespace ovelin::campaign {

@@ -6,7 +6,7 @@
 #include "campaign/menu/chapters/swing.h"
 #include "engine/container/scope.h"
 #include "engine/core/error.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/skeleton/rig_host.h"
 #include "engine/ui/widgets/button.h"

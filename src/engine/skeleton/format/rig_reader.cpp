@@ -1,7 +1,7 @@
 #include "engine/skeleton/format/rig_reader.h"
 
 #include "engine/assets/math_codecs.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/skeleton/format/animation_reader.h"
 
 namespace ovelin::engine {

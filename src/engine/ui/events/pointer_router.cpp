@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/platform/input.h"
+#include "engine/platform/input/input.h"
 
 namespace ovelin::engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "match/screens/abilities/ability_button.h"
 
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/tweens/tween.h"
 #include "rules/inventory/abilities.h"

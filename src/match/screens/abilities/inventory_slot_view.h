@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 #include "engine/scene/handle.h"
 #include "foundation/async/composite_disposable.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 #include "engine/scene/handle.h"
 #include "foundation/async/composite_disposable.h"
 #include "rules/level/level_enums.h"

@@ -1,6 +1,6 @@
 #include "match/screens/countdown/ui_bullet.h"
 
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/scene/scene_object.h"
 
 namespace ovelin::match {

@@ -1,7 +1,7 @@
 #include "match/screens/in_game/mode_button.h"
 
 #include "engine/core/error.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/scene/scene_object.h"
 
 namespace ovelin::match {

@@ -1,6 +1,6 @@
 #include "match/screens/pause/pause_button.h"
 
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/widgets/button.h"
 #include "foundation/async/flag_scope.h"

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "engine/core/error.h"
-#include "engine/core/routine.h"
-#include "engine/core/shared.h"
+#include "engine/core/memory/shared.h"
+#include "engine/core/routines/routine.h"
 
 namespace ovelin::multiplayer {
 

@@ -2,7 +2,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/core/routine.h"
+#include "engine/core/routines/routine.h"
 
 namespace ovelin::test {
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "campaign/social/social_behaviour.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/skeleton/rig_graphic.h"
 #include "foundation/bubble/dialog_bubble.h"
 #include "foundation/localization/localization_behaviour.h"

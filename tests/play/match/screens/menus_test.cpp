@@ -8,7 +8,7 @@
 #include "campaign/social/sharing.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "foundation/screens/screen_navigator.h"
 #include "foundation/sounds/ovelin_sounds.h"
 #include "match/screens/game_over/sp_success_puzzle_game_over_menu.h"

@@ -10,7 +10,7 @@
 #include "board/editors/socket_with_teleport.h"
 #include "board/sockets/socket_view.h"
 #include "engine/assets/assets.h"
-#include "engine/render/picture_file.h"
+#include "engine/render/sprites/picture_file.h"
 #include "levels/authoring/pictures/svg_canvas.h"
 #include "levels/authoring/project.h"
 #include "rules/level/level_enums.h"

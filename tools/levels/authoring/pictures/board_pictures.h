@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "engine/render/bitmap.h"
+#include "engine/render/sprites/bitmap.h"
 #include "engine/scene/scenes.h"
 
 namespace ovelin::levels {
