@@ -31,12 +31,6 @@ Vec3 CellZ(Vec3 position) {
     return foundation::ChangeZ(position, CellDepth);
 }
 
-const char* GetBattleCellResourceName(CellType cellType) {
-    if (cellType == CellType::Good) return CellResources::GoodCell;
-    if (cellType == CellType::Bad) return CellResources::BadCell;
-    throw ArgumentOutOfRangeError("cellType");
-}
-
 Color TargetColor(CellType cellType) {
     switch (cellType) {
         case CellType::Good: return {0.08f, 0.93f, 1};
@@ -99,7 +93,7 @@ Handle<LivingCellView> CellViewFactory::CreateBasicCellView(int playerId, SceneO
         puzzleCell.CellSkin = skin;
         view = puzzleCell;
     } else {
-        auto& battleCell = CreateCellView<OvelinView>(parent, GetBattleCellResourceName(cellType));
+        auto& battleCell = CreateCellView<OvelinView>(parent, CellResources::BattleCell(cellType));
         battleCell.IsBadCell = cellType == CellType::Bad;
         if (const std::string& skin = _playerDataProvider.Get(playerId).Skin; !skin.empty()) {
             battleCell.Object().RequireComponent<RigRenderer>().GetRig().SetSkin(skin);

@@ -2,15 +2,12 @@
 
 #include "cellviews/cell_resources.h"
 #include "cellviews/living/ovelin_view.h"
-#include "engine/core/error.h"
 #include "engine/scene/world.h"
 
 namespace ovelin::multiplayer {
 
 const char* BasicCellViewFactory::GetCellResourceName(rules::CellType cellType) {
-    if (cellType == rules::CellType::Good) return cellviews::CellResources::GoodCell;
-    if (cellType == rules::CellType::Bad) return cellviews::CellResources::BadCell;
-    throw ArgumentOutOfRangeError("cellType");
+    return cellviews::CellResources::BattleCell(cellType);
 }
 
 cellviews::OvelinView& BasicCellViewFactory::CreateCell(SceneObject& parent,
