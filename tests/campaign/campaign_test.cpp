@@ -1,4 +1,6 @@
 #include "campaign/campaign_world.h"
+#include "engine/platform/preferences/database.h"
+#include "support/temp_folder.h"
 
 namespace ovelin::test {
 namespace {
@@ -109,6 +111,30 @@ TEST(Campaign, SetsADamagedTextAsideAndBeginsAnew) {
         world.Restart();
         EXPECT_EQ(world.States(), "*o## o# o");
     }
+}
+
+TEST(Campaign, KeepsWhatAnotherCopyCompletedThoughOneOfItsOwnSavesFailed) {
+    const TempFolder folder;
+    CampaignWorld first(ThreeChapters, folder.Path());
+    CampaignWorld second(ThreeChapters, folder.Path());
+    second.Complete(1, 1);
+    {
+        // Another program holds the store for longer than a save waits.
+        Database holder(folder.Path() / Preferences::FileName, Database::Access::ReadWrite);
+        holder.Execute("BEGIN IMMEDIATE");
+        first->MakeCurrent();
+        first.Complete(2, 1);
+        EXPECT_THAT(first.TakeErrors(), ElementsAre(HasSubstr("cannot be saved")));
+    }
+    second->MakeCurrent();
+    second.Complete(3, 1);
+
+    // The first copy's failed save goes out with its next one, and must not undo the second's.
+    first->MakeCurrent();
+    first.Complete(1, 2);
+    const CampaignWorld next(ThreeChapters, folder.Path());
+    EXPECT_EQ(next.States(), "**oo *o *");
+    EXPECT_EQ(first.States(), "**oo *o *");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,10 +45,11 @@ struct ScriptedGamesService final : IGamesService {
 /// The campaign and its achievements on a scene list of the test's own.
 class CampaignWorld : public TestWorld {
 public:
-    /// Each scene is such as "Part_1/Level2".
-    explicit CampaignWorld(const std::vector<std::string>& scenes = {})
+    /// Each scene is such as "Part_1/Level2". Without a folder, the store lives in memory.
+    explicit CampaignWorld(const std::vector<std::string>& scenes = {},
+                           const std::optional<std::filesystem::path>& folder = {})
         : TestWorld({{"SceneList.json", ToJson(PathsOf(scenes))}}),
-          Store((*this)->Add<Preferences>()) {
+          Store(folder ? (*this)->Add<Preferences>(*folder) : (*this)->Add<Preferences>()) {
         (*this)->Add<Device>();
         Restart();
     }

@@ -49,22 +49,44 @@ std::shared_ptr<Campaign> Campaign::Load() {
     auto campaign = ReadStored();
     if (!campaign) campaign = std::make_shared<Campaign>();
     campaign->CreateChapters();
+    MergeSavesOf(campaign);
     return campaign;
 }
 
 std::shared_ptr<Campaign> Campaign::ReadStored() {
     RegisterStoredType();
     std::shared_ptr<Campaign> campaign;
-    ReadStoredText(Key, [&campaign](const std::string& text) {
-        const auto stored = foundation::DeserializeFromJson<Campaign>(text);
-        if (!stored) throw DataError("it is empty");
-        for (const LevelDataPtr& level : stored->_levelsByPath) {
-            if (IsImpossible(*level))
-                throw DataError(fmt::format("the record of {} is impossible", level->LevelPath()));
-        }
-        campaign = stored;
-    });
+    ReadStoredText(Key, [&campaign](const std::string& text) { campaign = Parse(text); });
     return campaign;
+}
+
+std::shared_ptr<Campaign> Campaign::Parse(const std::string& text) {
+    const auto stored = foundation::DeserializeFromJson<Campaign>(text);
+    if (!stored) throw DataError("it is empty");
+    for (const LevelDataPtr& level : stored->_levelsByPath) {
+        if (IsImpossible(*level))
+            throw DataError(fmt::format("the record of {} is impossible", level->LevelPath()));
+    }
+    return stored;
+}
+
+void Campaign::MergeSavesOf(const std::shared_ptr<Campaign>& campaign) {
+    // A write that failed stays pending, and goes out with the next one, of whatever key. Without
+    // this, it would undo a level that the other copy has completed since.
+    const auto merge = [weak = std::weak_ptr(campaign)](const PreferenceValue& saved,
+                                                        const PreferenceValue& own) {
+        const auto self = weak.lock();
+        const auto* text = std::get_if<std::string>(&saved);
+        if (!self || !text) return own;
+        try {
+            self->TakeProgressOf(*Parse(*text));
+        } catch (const DataError&) {
+            // Damaged: that of this copy replaces it.
+            return own;
+        }
+        return PreferenceValue(foundation::SerializeToJson(*self));
+    };
+    Store().SetMerge(Key, merge);
 }
 
 int Campaign::GetChapterNumber(const std::string& path) {

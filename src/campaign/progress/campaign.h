@@ -50,6 +50,10 @@ public:
 private:
     /// Null when there is none or it is damaged. It has no chapters.
     static std::shared_ptr<Campaign> ReadStored();
+    /// Throws `DataError`.
+    static std::shared_ptr<Campaign> Parse(const std::string& text);
+    /// Lets every save of the store keep what another running copy has completed meanwhile.
+    static void MergeSavesOf(const std::shared_ptr<Campaign>& campaign);
 
     void TakeProgressOf(const Campaign& other) const;
     ChapterPtr CreateChapter(int number, const std::vector<std::string>& scenePaths);

@@ -54,7 +54,12 @@ public:
     bool IsMinimized() const { return _isMinimized; }
     /// The player closed the window, or the process was asked to end.
     bool IsCloseRequested() const { return _isCloseRequested; }
-    void RequestClose() { _isCloseRequested = true; }
+    /// `hasFailed` when the program cannot go on, and is to end with a failure.
+    void RequestClose(bool hasFailed = false) {
+        _isCloseRequested = true;
+        _hasFailed = _hasFailed || hasFailed;
+    }
+    bool HasFailed() const { return _hasFailed; }
     /// The number that SDL's events name this window by. Resizing offscreen changes it.
     std::uint32_t Id() const;
 
@@ -91,6 +96,7 @@ private:
     int _targetFrameRate = 60;
     bool _isMinimized = false;
     bool _isCloseRequested = false;
+    bool _hasFailed = false;
 };
 
 } // namespace ovelin::engine

@@ -134,6 +134,30 @@ TEST_F(PreferenceStore, KeepsTheWritesOfASecondRunningCopy) {
     EXPECT_EQ(Preferences(Folder).GetString("Language"), "French");
 }
 
+TEST_F(PreferenceStore, MergesAKeyWithWhatASecondCopySavedAfterItsOwnWriteFailed) {
+    const PreferenceMerge higher = [](const PreferenceValue& saved, const PreferenceValue& own) {
+        return std::max(std::get<int>(saved), std::get<int>(own));
+    };
+    SaveLevel(1);
+    auto readOnly = std::make_unique<ReadOnly>(Folder);
+    Preferences first(Folder);
+    first.SetMerge("Level", higher);
+    first.SetInt("Level", 2);
+    EXPECT_FALSE(first.Flush());
+    readOnly.reset();
+
+    Preferences second(Folder);
+    second.SetInt("Level", 3);
+    EXPECT_TRUE(second.Flush());
+
+    // A write of another key carries the failed one along, which must not undo the other copy's.
+    first.SetString("Language", "French");
+    EXPECT_TRUE(first.Flush());
+    EXPECT_EQ(SavedLevel(), 3);
+    EXPECT_EQ(first.GetInt("Level"), 3);
+    EXPECT_THAT(Log.TakeErrors(), ElementsAre(HasSubstr("cannot be saved")));
+}
+
 TEST_F(PreferenceStore, NeverOverwritesAStoreThatWasLockedAtTheStart) {
     SaveLevel(30);
     std::optional<Database> holder(std::in_place, File, Database::Access::ReadWrite);

@@ -101,12 +101,20 @@ std::optional<PreferenceValue> PreferenceFile::Find(const std::string& key) {
     }
 }
 
-void PreferenceFile::Save(const PreferenceChanges& changes) {
+void PreferenceFile::Save(PreferenceChanges& changes, const PreferenceMerges& merges) {
     if (_isUnread) throw std::runtime_error("it could not be read when the game started");
     try {
         Database& database = Connect();
         database.Execute("BEGIN IMMEDIATE");
-        for (const auto& [key, value] : changes) {
+        for (auto& [key, value] : changes) {
+            const auto merge = merges.find(key);
+            if (value && merge != merges.end()) {
+                Statement saved = database.Prepare("SELECT value FROM preferences WHERE key = ?");
+                if (const auto other = saved.Bind(1, key).Step() ? saved.Column(0) : std::nullopt;
+                    other && *other != *value) {
+                    value = merge->second(*other, *value);
+                }
+            }
             Statement statement =
                 database.Prepare(value ? "REPLACE INTO preferences(key, value) VALUES(?, ?)"
                                        : "DELETE FROM preferences WHERE key = ?");

@@ -20,8 +20,9 @@ public:
     PreferenceValues Load();
     /// What the file holds under a key just now; nothing also when it cannot be read.
     std::optional<PreferenceValue> Find(const std::string& key);
-    /// One transaction, on the disk when this returns. Throws when it fails.
-    void Save(const PreferenceChanges& changes);
+    /// One transaction, on the disk when this returns. Throws when it fails. A change of a key with
+    /// a merge becomes, within the transaction, the merge of what is saved there and the change.
+    void Save(PreferenceChanges& changes, const PreferenceMerges& merges);
 
 private:
     Database& Connect();

@@ -13,6 +13,8 @@ Preferences::Preferences(const std::filesystem::path& folder)
     : _file(std::make_unique<PreferenceFile>(folder / FileName)), _values(_file->Load()) {}
 
 Preferences::~Preferences() {
+    // Those who merge may be gone by now, so what is left is written as it stands.
+    _merges.clear();
     Flush();
 }
 
@@ -47,7 +49,7 @@ void Preferences::DeleteKey(std::string_view key) {
 
 bool Preferences::Flush() {
     try {
-        if (_file && !_changes.empty()) _file->Save(_changes);
+        if (_file && !_changes.empty()) _file->Save(_changes, _merges);
     } catch (const std::exception& error) {
         // Once for each spell of failures: the game flushes after every move.
         if (!std::exchange(_isFailureReported, true)) {
@@ -55,6 +57,10 @@ bool Preferences::Flush() {
                      error.what());
         }
         return false;
+    }
+    // A merge may have changed what was written.
+    for (auto& [key, value] : _changes) {
+        if (value) _values[key] = std::move(*value);
     }
     _changes.clear();
     _isFailureReported = false;

@@ -44,6 +44,12 @@ public:
     /// Takes over what another running copy has saved under `key`, unless this one has a change of
     /// its own to flush. True when that changed the value.
     bool Refresh(std::string_view key);
+    /// Has every write of `key` take in what another running copy has saved there meanwhile, as
+    /// `merge` makes one value of the two. Without one, the last copy to write a key wins. The last
+    /// flush, when the store ends, merges nothing.
+    void SetMerge(std::string key, PreferenceMerge merge) {
+        _merges[std::move(key)] = std::move(merge);
+    }
 
 private:
     template <class T>
@@ -53,6 +59,7 @@ private:
     std::unique_ptr<PreferenceFile> _file;
     PreferenceValues _values;
     PreferenceChanges _changes;
+    PreferenceMerges _merges;
     bool _isFailureReported = false;
 };
 
