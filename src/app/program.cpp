@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "engine/core/error.h"
 #include "engine/platform/desktop/folders.h"
+#include "engine/platform/window.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/main_loop.h"
 #include "engine/scene/world.h"
@@ -22,7 +23,8 @@ std::filesystem::path FindAssetRoot() {
     return root;
 }
 
-void Play(const Options& options) {
+/// Whether the game ended as the player wanted.
+bool Play(const Options& options) {
     World world({FindAssetRoot()});
     InstallEngine(
         world, {.Display = {.Title = "Ovelin", .Size = options.WindowSize},
@@ -33,6 +35,7 @@ void Play(const Options& options) {
 
     SystemWallClock clock;
     RunMainLoop(world, clock);
+    return !world.Get<Window>().HasFailed();
 }
 
 } // namespace
@@ -41,8 +44,7 @@ ExitCode RunProgram(int argc, const char* const* argv) {
     try {
         const auto parsed = ParseOptions(argc, argv);
         if (const auto* code = std::get_if<ExitCode>(&parsed)) return *code;
-        Play(std::get<Options>(parsed));
-        return ExitCode::Success;
+        return Play(std::get<Options>(parsed)) ? ExitCode::Success : ExitCode::Failure;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", ProgramName, error.what());
         return ExitCode::Failure;

@@ -165,11 +165,20 @@ Routine SceneLoader::LoadLabAsync(bool withCollapse, std::function<void()> after
 }
 
 Routine SceneLoader::LoadLabWithoutTransition() {
-    WAIT(LoadSceneAsync(MainMenuScene));
-    // In the frame of the load, so that the menu has its services before it starts.
-    const auto lab = (*_labFactory)();
-    _sceneLifetime = lab;
-    _laboratory = lab->Value.get();
+    try {
+        WAIT(LoadSceneAsync(MainMenuScene));
+        // In the frame of the load, so that the menu has its services before it starts.
+        const auto lab = (*_labFactory)();
+        _sceneLifetime = lab;
+        _laboratory = lab->Value.get();
+    } catch (...) {
+        // The game's own files are damaged, and without its menu the player could go nowhere.
+        LogError("The main menu cannot be shown: {}", Describe(std::current_exception()));
+        World::Current().Get<Window>().RequestClose(/*hasFailed=*/true);
+        _laboratory = {};
+    }
+    // Nothing follows a failure: the program ends after this frame.
+    while (!_laboratory) WAIT(NextFrame());
 
     const Handle<ChapterSelectionScreen> chapters =
         World::Current().GetScenes().FindComponent<ChapterSelectionScreen>();

@@ -2,6 +2,7 @@
 
 #include "campaign/options/options_popup.h"
 #include "engine/core/error.h"
+#include "engine/platform/window.h"
 #include "foundation/animation/animation_helper.h"
 #include "play/menu/menu_game.h"
 
@@ -9,6 +10,7 @@ namespace ovelin::test {
 namespace {
 
 using namespace campaign;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -63,6 +65,16 @@ TEST(SceneChange, EndsInTheMenuWithAMessageWhenALevelCannotBePlayed) {
         game.StepSeconds(1);
         EXPECT_TRUE(game.CanTap("Start"));
     }
+}
+
+TEST(SceneChange, EndsTheGameWithAFailureWhenTheMainMenuCannotBeShown) {
+    RunningGame game({.ExtraAssets = {{"Templates/Menu/ChapterButton.template", "{oops"}}});
+    game.StepUntil([&] { return game->Get<Window>().IsCloseRequested(); }, 20);
+    EXPECT_TRUE(game->Get<Window>().HasFailed());
+    EXPECT_THAT(game.TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("main menu"), HasSubstr("ChapterButton.template"))));
+    game.StepSeconds(1);
+    EXPECT_TRUE(game.TakeErrors().empty());
 }
 
 TEST(SceneChange, IsRefusedWithoutALevel) {
