@@ -1,6 +1,7 @@
 #include "campaign/campaign_world.h"
 #include "campaign/social/achievement_migrations.h"
 #include "engine/platform/desktop/local_games_service.h"
+#include "support/temp_folder.h"
 
 namespace ovelin::test {
 namespace {
@@ -27,6 +28,34 @@ TEST(Achievements, GoOnFromTheirSavedStepsWithoutSignInAndAreReportedAfterIt) {
     world.Social->Initialize([] {});
     EXPECT_THAT(world.Service->Percents, ElementsAre(Pair("GetRefused10Times", 70)));
     EXPECT_TRUE(world.Social->GetStateSnapshot(Refusals).Reported);
+}
+
+TEST(Achievements, CountTheLevelsOfAnotherRunningCopyAndNeverGoBack) {
+    const std::vector<std::string> chapter = {"Part_1.1/Level1", "Part_1.1/Level2",
+                                              "Part_1.1/Level3"};
+    const TempFolder folder;
+    CampaignWorld first(chapter, folder.Path());
+    CampaignWorld second(chapter, folder.Path());
+    first->MakeCurrent();
+    first.Complete(1, 1);
+    first.Complete(1, 2);
+
+    second->MakeCurrent();
+    second.Complete(1, 1);
+    EXPECT_EQ(second.Steps(FirstChapter), 2);
+    // A step that a copy saves is never less than one that the other has saved.
+    second.Social->SetAchievementStep(Refusals, 1);
+    second.Store.Flush();
+    first->MakeCurrent();
+    first.Social->SetAchievementStep(Refusals, 3);
+    first.Store.Flush();
+    second->MakeCurrent();
+    second.Social->IncrementAchievement(Refusals);
+    second.Store.Flush();
+
+    const CampaignWorld next(chapter, folder.Path());
+    EXPECT_EQ(next.Steps(FirstChapter), 2);
+    EXPECT_EQ(next.Steps(Refusals), 3);
 }
 
 TEST(Achievements, StopAtTheirLastStep) {

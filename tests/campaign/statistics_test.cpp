@@ -2,6 +2,7 @@
 #include "campaign/statistics/game_statistics.h"
 #include "campaign/statistics/statistics_reporter.h"
 #include "support/http_listener.h"
+#include "support/temp_folder.h"
 
 namespace ovelin::test {
 namespace {
@@ -39,6 +40,24 @@ TEST(Statistics, KeepEachLevelsCountersAndTheFeedbackInOneRecord) {
         R"("ArbitraryData":"{\"Feedbacks\":[\"\",\"Nice\",\"Hard\"]}","LevelStatistics":[)"
         R"({"LevelNumber":5,"ChapterNumber":2,"Plays":0,"Hints":0,"Moves":2,"Undos":0,"Restarts":0},)"
         R"({"LevelNumber":2,"ChapterNumber":5,"Plays":0,"Hints":0,"Moves":1,"Undos":0,"Restarts":0}]})");
+}
+
+TEST(Statistics, AddToWhatAnotherRunningCopyCounted) {
+    const TempFolder folder;
+    CampaignWorld first({}, folder.Path());
+    CampaignWorld second({}, folder.Path());
+    GameStatistics firstStatistics = StatisticsFor();
+    GameStatistics secondStatistics = StatisticsFor();
+    first->MakeCurrent();
+    CountMove(firstStatistics, 1, 1);
+    second->MakeCurrent();
+    CountMove(secondStatistics, 1, 2);
+    first->MakeCurrent();
+    CountMove(firstStatistics, 1, 1);
+
+    const auto counted = firstStatistics.GetStatistics().LevelStatistics;
+    ASSERT_EQ(counted.size(), 2U);
+    EXPECT_EQ(counted[0].Moves + counted[1].Moves, 3);
 }
 
 TEST(Statistics, MakeUpOneIdentifierForADeviceWithoutAny) {

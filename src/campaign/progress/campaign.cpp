@@ -139,6 +139,9 @@ void Campaign::CompleteLevel(const LevelData& level, bool reportAchievement) {
     const ChapterPtr chapter = FindChapter(level.ChapterNumber());
     if (!chapter) throw ArgumentOutOfRangeError("level");
 
+    // So that what is reported, and the gold chapter's count, take in another running copy's
+    // levels.
+    TakeSavedProgress();
     const ChapterState before = chapter->State();
     chapter->CompleteLevel(level.LevelPath());
     if (reportAchievement) ReportLevels(*chapter, level.IsHard());
@@ -164,11 +167,15 @@ void Campaign::ReceiveFeedback() {
     Save();
 }
 
-void Campaign::Save() const {
+void Campaign::TakeSavedProgress() const {
     RegisterStoredType();
     if (Store().Refresh(Key)) {
         if (const auto other = ReadStored()) TakeProgressOf(*other);
     }
+}
+
+void Campaign::Save() const {
+    TakeSavedProgress();
     Store().SetString(Key, foundation::SerializeToJson(*this));
     Store().Flush();
 }

@@ -56,6 +56,8 @@ private:
     static void MergeSavesOf(const std::shared_ptr<Campaign>& campaign);
 
     void TakeProgressOf(const Campaign& other) const;
+    /// What another running copy has saved since.
+    void TakeSavedProgress() const;
     ChapterPtr CreateChapter(int number, const std::vector<std::string>& scenePaths);
     void AddLevelData(LevelDataPtr level) { _levelsByPath.push_back(std::move(level)); }
     ChapterPtr FindChapter(int number) const;

@@ -21,6 +21,21 @@ void Save(const std::string& id, const OvelinAchievementState& state) {
     Store().SetString(StorageKey(id), ToStoredJson(state));
 }
 
+/// Steps only grow: of what two running copies saved, the one further on holds.
+PreferenceValue FurtherOn(const PreferenceValue& saved, const PreferenceValue& own) {
+    const auto* savedText = std::get_if<std::string>(&saved);
+    const auto* ownText = std::get_if<std::string>(&own);
+    if (!savedText || !ownText) return own;
+    try {
+        const auto step = [](const std::string& text) {
+            return FromStoredJson<OvelinAchievementState>(text, "a saved achievement").CurrentStep;
+        };
+        return step(*savedText) > step(*ownText) ? saved : own;
+    } catch (const DataError&) {
+        return own;
+    }
+}
+
 int WholeSteps(double percent, int maxStep) {
     // A percentage that was made from whole steps may fall a hair short of them.
     constexpr double RoundingAllowance = 1e-3;
@@ -42,6 +57,7 @@ void OvelinAchievementState::Fields(FieldList& fields) {
 OvelinAchievement::OvelinAchievement(std::string id, int maxStep)
     : _id(std::move(id)), _maxStep(maxStep), _state(std::make_shared<OvelinAchievementState>()) {
     _state->MaxStep = maxStep;
+    Store().SetMerge(StorageKey(_id), FurtherOn);
     ReadSavedState();
 }
 

@@ -42,6 +42,8 @@ GameStatistics::GameStatistics(std::shared_ptr<StatisticsConfiguration> statisti
     : _statisticsConfiguration(std::move(statisticsConfiguration)) {}
 
 DeviceStatisticsModel GameStatistics::GetStatistics() {
+    // What another running copy has counted since, so that a change adds to it.
+    Store().Refresh(PrefsKey);
     DeviceStatisticsModel statistics;
     const bool isStored = ReadStoredText(PrefsKey, [&statistics](const std::string& text) {
         statistics = FromStoredJson<DeviceStatisticsModel>(text, "the stored statistics");
