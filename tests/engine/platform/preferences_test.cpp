@@ -13,6 +13,7 @@ namespace ovelin::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -119,6 +120,11 @@ TEST_F(PreferenceStore, ReportsAFolderThatCannotBeMade) {
     const fs::path folder = Temp.Write("file", "") / "data";
     Preferences(folder).SetInt("Level", 1);
     EXPECT_THAT(Log.TakeErrors(), ElementsAre(HasSubstr("cannot be saved")));
+
+    // The reason says what is wrong with the place.
+    fs::create_symlink(Folder / "gone" / "preferences.db", File);
+    Preferences(Folder).SetInt("Level", 1);
+    EXPECT_THAT(Log.TakeErrors(), ElementsAre(HasSubstr("No such file or directory")));
 }
 
 TEST_F(PreferenceStore, KeepsTheWritesOfASecondRunningCopy) {

@@ -1,5 +1,7 @@
 #include "engine/platform/preferences/database.h"
 
+#include <cstring>
+
 #include <fmt/core.h>
 #include <sqlite3.h>
 
@@ -23,7 +25,11 @@ DatabaseError::Cause CauseOf(int code) {
 
 int Check(int code, sqlite3* connection) {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
-    throw DatabaseError(CauseOf(code), sqlite3_errmsg(connection));
+    std::string message = sqlite3_errmsg(connection);
+    // SQLite's words for a file that it cannot open say nothing of why.
+    if (const int error = sqlite3_system_errno(connection); error != 0)
+        message += fmt::format(" ({})", std::strerror(error));
+    throw DatabaseError(CauseOf(code), message);
 }
 
 std::string ToUri(const std::filesystem::path& file) {
