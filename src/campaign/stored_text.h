@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/json_codecs.h"
 
@@ -20,6 +21,10 @@ Preferences& Store();
 /// ".damaged", so that the game can go on with a new record and nothing is lost. True when it was
 /// read.
 bool ReadStoredText(const std::string& key, const std::function<void(const std::string&)>& read);
+
+/// For a text under `key` that could be used but in part: logs each of `problems`, which say what
+/// was left out, and keeps the whole text also as `key` + ".damaged", since a save will replace it.
+void KeepDamagedText(const std::string& key, const std::vector<std::string>& problems);
 
 /// Plain JSON as it is stored: enumerations are numbers, and unknown keys are passed over.
 template <class T>

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "campaign/campaign_world.h"
 #include "engine/platform/preferences/database.h"
 #include "support/temp_folder.h"
@@ -7,6 +9,7 @@ namespace {
 
 using namespace campaign;
 using Achievements = OvelinAchievementsList;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -110,6 +113,68 @@ TEST(Campaign, SetsADamagedTextAsideAndBeginsAnew) {
         world.Complete(1, 1);
         world.Restart();
         EXPECT_EQ(world.States(), "*o## o# o");
+    }
+}
+
+/// A record as the game stores it, of a scene such as "Part_1/Level2".
+std::string Record(std::string_view scene, int chapter, int number, LevelState state) {
+    return fmt::format(
+        R"({{"_chapterNumber":{},"_hintRounds":[],"_isHard":{},"_levelName":"",)"
+        R"("_levelPath":"Assets/Levels/{}.scene","_numberInChapter":{},"_state":{}}})",
+        chapter, scene.ends_with("Hard"), scene, number, static_cast<int>(state));
+}
+
+std::string StoredCampaign(const std::vector<std::string>& records) {
+    const std::string data =
+        fmt::format(R"({{"_isFirstLaunch":false,"_levelsByPath":[{}],"_hasFeedback":false}})",
+                    fmt::join(records, ","));
+    return fmt::format(R"({{"TypeName":"{}","Data":{},"NonPrimitiveFieldsData":[]}})",
+                       Campaign::StoredTypeName, ToJson(data));
+}
+
+TEST(Campaign, LeavesOutOnlyTheRecordsThatNoGameWrites) {
+    using enum LevelState;
+    const std::vector<std::string> sound = {
+        Record("Part_1.1/Level0", 1, 1, Reward),   Record("Part_1.2/Level17", 1, 2, Reward),
+        Record("Part_1.6/Level1Hard", 1, 3, Open), Record("Part_1.6/Level12Hard", 1, 4, Open),
+        Record("Part_2.1/Level1", 2, 1, Reward),   Record("Part_2.1/Level2", 2, 2, Open),
+    };
+    const std::size_t added = sound.size();
+    // A level left out begins as a new one, but for what the others have opened.
+    const struct {
+        std::size_t Replaced;
+        std::string Damaged;
+        const char* Named;
+        const char* States;
+    } cases[] = {
+        {0, Record("Part_1.1/Level0", 1, 1, Locked), "Part_1.1/Level0.scene", "o*oo *o o"},
+        {1, Record("Part_1.2/Level17", 2, 2, Reward), "Part_1.2/Level17.scene", "*ooo *o o"},
+        {5, Record("Part_2.1/Level2", 1, 2, Open), "Part_2.1/Level2.scene", "**oo *o o"},
+        {2, R"({"_levelPath":"Assets/Levels/Part_1.6/Level1Hard.scene","_state":7})",
+         "Part_1.6/Level1Hard.scene", "**oo *o o"},
+        {added, R"({"_isHard":"yes"})", "does not name", "**oo *o o"},
+        {added, "[]", "does not name", "**oo *o o"},
+    };
+    const std::string key = Campaign::Key;
+    for (const auto& [replaced, damaged, named, states] : cases) {
+        SCOPED_TRACE(damaged);
+        std::vector<std::string> records = sound;
+        if (replaced == added) records.push_back(damaged);
+        else records[replaced] = damaged;
+        const std::string text = StoredCampaign(records);
+
+        CampaignWorld world(ThreeChapters);
+        world.Store.SetString(key, text);
+        world.Restart();
+        EXPECT_THAT(world.TakeErrors(), ElementsAre(AllOf(HasSubstr(key), HasSubstr(named))));
+        EXPECT_EQ(world.Store.GetString(key + ".damaged", "missing"), text);
+        EXPECT_EQ(world.States(), states);
+
+        // What is saved next is sound.
+        world.Campaign->Save();
+        world.Restart();
+        EXPECT_THAT(world.TakeErrors(), testing::IsEmpty());
+        EXPECT_EQ(world.States(), states);
     }
 }
 

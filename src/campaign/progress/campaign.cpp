@@ -36,11 +36,25 @@ void RegisterStoredType() {
     foundation::StaticSerializersFactory::Current().Register<Campaign>(Campaign::StoredTypeName);
 }
 
-/// No game writes such a record, and its level could never be played or never be completed.
-bool IsImpossible(const LevelData& level) {
+/// Why no game could have written the record: its level could never be played or never be
+/// completed.
+std::optional<std::string> WhyImpossible(const LevelData& level) {
     const auto chapter = FindNumberAfter(ChapterMark, level.LevelPath());
-    if (chapter && level.ChapterNumber() != chapter->front() - '0') return true;
-    return level.NumberInChapter() == 1 && level.State() == LevelState::Locked;
+    if (chapter && level.ChapterNumber() != chapter->front() - '0')
+        return fmt::format("its chapter is {}, which its path does not say", level.ChapterNumber());
+    if (level.NumberInChapter() == 1 && level.State() == LevelState::Locked)
+        return "it is the first of its chapter, and locked";
+    return std::nullopt;
+}
+
+std::vector<std::string> ProblemsOf(const std::vector<LeftOutRecord>& records) {
+    std::vector<std::string> problems;
+    for (const auto& [path, reason] : records) {
+        problems.push_back(fmt::format("the record of {} is left out: {}",
+                                       path.empty() ? "a level that it does not name" : path,
+                                       reason));
+    }
+    return problems;
 }
 
 } // namespace
@@ -49,6 +63,7 @@ std::shared_ptr<Campaign> Campaign::Load() {
     auto campaign = ReadStored();
     if (!campaign) campaign = std::make_shared<Campaign>();
     campaign->CreateChapters();
+    campaign->OpenInPlaceOfLeftOut();
     MergeSavesOf(campaign);
     return campaign;
 }
@@ -57,16 +72,20 @@ std::shared_ptr<Campaign> Campaign::ReadStored() {
     RegisterStoredType();
     std::shared_ptr<Campaign> campaign;
     ReadStoredText(Key, [&campaign](const std::string& text) { campaign = Parse(text); });
+    if (campaign && !campaign->_levelsByPath.LeftOut.empty())
+        KeepDamagedText(Key, ProblemsOf(campaign->_levelsByPath.LeftOut));
     return campaign;
 }
 
 std::shared_ptr<Campaign> Campaign::Parse(const std::string& text) {
     const auto stored = foundation::DeserializeFromJson<Campaign>(text);
     if (!stored) throw DataError("it is empty");
-    for (const LevelDataPtr& level : stored->_levelsByPath) {
-        if (IsImpossible(*level))
-            throw DataError(fmt::format("the record of {} is impossible", level->LevelPath()));
-    }
+    auto& [levels, leftOut] = stored->_levelsByPath;
+    std::erase_if(levels, [&leftOut](const LevelDataPtr& level) {
+        auto reason = WhyImpossible(*level);
+        if (reason) leftOut.push_back({level->LevelPath(), std::move(*reason)});
+        return reason.has_value();
+    });
     return stored;
 }
 
@@ -186,11 +205,10 @@ void Campaign::Fields(FieldList& fields) {
 }
 
 void Campaign::TakeProgressOf(const Campaign& other) const {
-    for (const LevelDataPtr& theirs : other._levelsByPath) {
-        const auto own =
-            std::ranges::find(_levelsByPath, theirs->LevelPath(), &LevelData::LevelPath);
-        if (own != _levelsByPath.end())
-            (*own)->SetState(std::max((*own)->State(), theirs->State()));
+    const std::vector<LevelDataPtr>& levels = _levelsByPath.Levels;
+    for (const LevelDataPtr& theirs : other._levelsByPath.Levels) {
+        const auto own = std::ranges::find(levels, theirs->LevelPath(), &LevelData::LevelPath);
+        if (own != levels.end()) (*own)->SetState(std::max((*own)->State(), theirs->State()));
     }
 }
 
@@ -202,8 +220,9 @@ ChapterPtr Campaign::CreateChapter(int number, const std::vector<std::string>& s
         const auto levelNumber = FindNumberAfter(LevelMark, path);
         if (!levelNumber) continue;
 
-        const auto stored = std::ranges::find(_levelsByPath, path, &LevelData::LevelPath);
-        if (stored != _levelsByPath.end()) {
+        const std::vector<LevelDataPtr>& records = _levelsByPath.Levels;
+        const auto stored = std::ranges::find(records, path, &LevelData::LevelPath);
+        if (stored != records.end()) {
             levels.push_back(*stored);
         } else {
             levels.push_back(
@@ -214,6 +233,13 @@ ChapterPtr Campaign::CreateChapter(int number, const std::vector<std::string>& s
     return std::make_shared<Chapter>(number, std::move(levels), [this](const Chapter& chapter) {
         return IsChapterLocked(chapter);
     });
+}
+
+void Campaign::OpenInPlaceOfLeftOut() const {
+    for (const LeftOutRecord& record : _levelsByPath.LeftOut) {
+        for (const ChapterPtr& chapter : _chapters)
+            chapter->OpenAsCompletedLevelsWould(record.LevelPath);
+    }
 }
 
 ChapterPtr Campaign::FindChapter(int number) const {

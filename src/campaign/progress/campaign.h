@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaign/progress/campaign_interface.h"
+#include "campaign/progress/level_records.h"
 #include "engine/scene/handle.h"
 
 namespace ovelin::campaign {
@@ -15,7 +16,9 @@ public:
     static constexpr const char* StoredTypeName = "Assets.Code.Progress.Campaign";
     static constexpr const char* Key = "Assets.Code.Progress.Campaign462717";
 
-    /// The stored campaign with its chapters; a new one when there is none or it is damaged.
+    /// The stored campaign with its chapters; a new one when there is none or it is damaged. A
+    /// record that is damaged or impossible is left out, and its level begins as a new one would,
+    /// but for what the records around it have opened.
     static std::shared_ptr<Campaign> Load();
 
     /// Throws `DataError` when no digit follows "Part_".
@@ -50,7 +53,8 @@ public:
 private:
     /// Null when there is none or it is damaged. It has no chapters.
     static std::shared_ptr<Campaign> ReadStored();
-    /// Throws `DataError`.
+    /// Without the records that cannot be read or could never have been written. Throws
+    /// `DataError`.
     static std::shared_ptr<Campaign> Parse(const std::string& text);
     /// Lets every save of the store keep what another running copy has completed meanwhile.
     static void MergeSavesOf(const std::shared_ptr<Campaign>& campaign);
@@ -59,14 +63,16 @@ private:
     /// What another running copy has saved since.
     void TakeSavedProgress() const;
     ChapterPtr CreateChapter(int number, const std::vector<std::string>& scenePaths);
-    void AddLevelData(LevelDataPtr level) { _levelsByPath.push_back(std::move(level)); }
+    void AddLevelData(LevelDataPtr level) { _levelsByPath.Levels.push_back(std::move(level)); }
+    /// Opens what the stored records would have opened of the levels whose records were left out.
+    void OpenInPlaceOfLeftOut() const;
     ChapterPtr FindChapter(int number) const;
     void ReportLevels(const Chapter& chapter, bool areHard) const;
 
     std::vector<ChapterPtr> _chapters;
     bool _isFirstLaunch = true;
     /// Every record ever made, also of scenes that have since left the list.
-    std::vector<LevelDataPtr> _levelsByPath;
+    LevelRecords _levelsByPath;
     bool _hasFeedback = false;
 };
 

@@ -1,6 +1,7 @@
 #include "campaign/progress/chapter.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/error.h"
@@ -39,6 +40,14 @@ void Chapter::CompleteLevel(std::string_view scenePath) {
     if (const LevelDataPtr next = Next(scenePath)) next->UnlockIfLocked();
     if (!GetNormalLevelsProgress().IsFull()) return;
     for (const LevelDataPtr& level : _levels) level->UnlockIfLocked();
+}
+
+void Chapter::OpenAsCompletedLevelsWould(std::string_view scenePath) const {
+    const auto level = std::ranges::find(_levels, scenePath, &LevelData::LevelPath);
+    if (level == _levels.end()) return;
+    const bool followsACompleted = level != _levels.begin() && (*std::prev(level))->IsCompleted();
+    const bool isFreedHard = (*level)->IsHard() && GetNormalLevelsProgress().IsFull();
+    if (followsACompleted || isFreedHard) (*level)->UnlockIfLocked();
 }
 
 Chapter::LevelsProgress Chapter::CountLevels(bool isHard) const {

@@ -48,6 +48,9 @@ public:
     /// Also opens the next level, and every hard one once the normal ones are all completed.
     /// Throws `ArgumentOutOfRangeError` when the scene is not in this chapter.
     void CompleteLevel(std::string_view scenePath);
+    /// Opens that level, when it is locked, as completing the others would have: after a completed
+    /// level, or as a hard one once the normal ones are all completed.
+    void OpenAsCompletedLevelsWould(std::string_view scenePath) const;
 
 private:
     LevelsProgress CountLevels(bool isHard) const;
