@@ -3,6 +3,7 @@
 #include "campaign/loading/scene_loader.h"
 #include "match/hints/hint_state.h"
 #include "play/match/played_level.h"
+#include "support/project_root.h"
 
 namespace ovelin::test {
 namespace {
@@ -171,6 +172,27 @@ TEST(OutcomeThreads, TheEndOfAChapterLeadsWhereItsButtonsSay) {
         game.FinishLoading();
         EXPECT_EQ(game.LoadedScene(), scene);
     }
+}
+
+TEST(OutcomeThreads, TheEndOfAChapterBeforeOneWithoutLevelsOffersNoWayIntoIt) {
+    using L = PlayedLevel;
+    const std::string intro = "Assets/Levels/Part_2.1_Test/Intro.scene";
+    PlaySettings settings{.Size = {480, 270}, .Levels = {{L::First, L::Second, L::Hard, intro}}};
+    for (const char* level : {L::First, L::Second, L::Hard}) {
+        settings.ExtraAssets[std::string(level).substr(std::string_view("Assets/").size())] =
+            ReadFile(ProjectRoot() / "tests/Assets/Levels/Match/Sleeper.scene");
+    }
+    PlayedLevel game(settings);
+    Win(game, L::First);
+    Win(game, L::Second);
+    EXPECT_TRUE(game.Find("ChapterCompletedMenuView"));
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Chapter 2 has no")));
+    game.StepUntil([&game] { return game.CanTap("ToHardLevels"); });
+    EXPECT_FALSE(game.CanTap("ToNextChapter"));
+
+    game.TapButton("ToHardLevels");
+    game.FinishLoading();
+    EXPECT_EQ(game.LoadedScene(), L::Hard);
 }
 
 TEST(OutcomeThreads, WinningTheLastLevelOfAFinishedChapterAgainLeadsStraightToTheMainMenu) {

@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "campaign/loading/scene_loader.h"
 #include "campaign/progress/campaign_interface.h"
+#include "engine/core/error.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/widgets/button.h"
 #include "foundation/sounds/ovelin_sounds.h"
@@ -32,23 +35,25 @@ ChapterCompletedMenu::ChapterCompletedMenu(
 
 void ChapterCompletedMenu::AttachToView() {
     _campaign->LastPlayedLevelInSession = nullptr;
-    AttachNextChapter();
-    // Before anything can fail, so that there is always a way out.
+    // Every button that can be bound is, before anything fails, so that there is always a way on.
     BindClick(*View->ToMainMenuButton, [this] { _sceneLoader->LoadLab(true); });
-
     const campaign::LevelDataPtr hardLevel = _campaign->TryGetNextLevel(*_levelData);
+    if (hardLevel)
+        BindClick(*View->ToHardLevelsButton, [this, hardLevel] { LoadLevel(hardLevel); });
+    AttachNextChapter();
     if (!hardLevel) throw std::runtime_error("В главе должны быть сложные уровни");
-    BindClick(*View->ToHardLevelsButton, [this, hardLevel] { LoadLevel(hardLevel); });
 }
 
 void ChapterCompletedMenu::AttachNextChapter() {
     const campaign::ChapterPtr next = _campaign->TryGetChapter(_levelData->ChapterNumber() + 1);
-    if (!next) return View->ToNextChapterButton->Object().SetActive(false);
-
-    BindClick(*View->ToNextChapterButton, [this, next] {
-        _sounds->PlayChapterMusic(next->Number);
-        LoadLevel(next->GetLevels().front());
-    });
+    if (next && !next->GetLevels().empty()) {
+        return BindClick(*View->ToNextChapterButton, [this, next] {
+            _sounds->PlayChapterMusic(next->Number);
+            LoadLevel(next->GetLevels().front());
+        });
+    }
+    View->ToNextChapterButton->Object().SetActive(false);
+    if (next) throw DataError(fmt::format("Chapter {} has no level to go on with", next->Number));
 }
 
 void ChapterCompletedMenu::LoadLevel(const campaign::LevelDataPtr& level) const {

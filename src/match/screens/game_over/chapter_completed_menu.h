@@ -38,6 +38,7 @@ public:
 
 private:
     void AttachToView() override;
+    /// Throws `DataError` for a next chapter without levels.
     void AttachNextChapter();
     void LoadLevel(const campaign::LevelDataPtr& level) const;
 
