@@ -14,6 +14,8 @@
 #include "cellviews/living/puzzle_cell_view.h"
 #include "cellviews/teleports/teleport_socket_view.h"
 #include "engine/core/error.h"
+#include "engine/core/type_name.h"
+#include "engine/scene/object_template.h"
 #include "engine/scene/world.h"
 #include "engine/skeleton/rig_renderer.h"
 #include "foundation/helpers/object_helpers.h"
@@ -29,6 +31,13 @@ constexpr float CellDepth = -3;
 
 Vec3 CellZ(Vec3 position) {
     return foundation::ChangeZ(position, CellDepth);
+}
+
+/// Removes a view's object that cannot serve, and says which template it came from.
+[[noreturn]] void Refuse(SceneObject& object, const std::string& resourceName,
+                         std::string_view reason) {
+    object.DestroyNow();
+    throw DataError(fmt::format("{}{}: {}", resourceName, ObjectTemplate::Extension, reason));
 }
 
 Color TargetColor(CellType cellType) {
@@ -61,14 +70,20 @@ template <class View>
 View& CellViewFactory::CreateCellView(SceneObject& parent, const std::string& resourceName) {
     SceneObject& object = Record(GetScenes().Instantiate(resourceName));
     object.SetParent(&parent, Keep::WorldPlacement);
-    return SetSounds(object.AddComponent<View>());
+    try {
+        return SetSounds(object.AddComponent<View>());
+    } catch (const DataError& error) {
+        Refuse(object, resourceName, error.what());
+    }
 }
 
 template <class View>
 View& CellViewFactory::InstantiateInSocket(const std::string& resourceName, Socket socket,
                                            Keep keep) {
     SceneObject& object = PutInSocket(GetScenes().Instantiate(resourceName), socket, keep);
-    return SetSounds(object.RequireComponent<View>());
+    auto* view = object.GetComponent<View>();
+    if (!view) Refuse(object, resourceName, fmt::format("it has no {}", TypeName<View>()));
+    return SetSounds(*view);
 }
 
 template <class View>

@@ -9,7 +9,8 @@
 
 namespace ovelin::campaign {
 class ILevel;
-}
+class SceneLoader;
+} // namespace ovelin::campaign
 namespace ovelin::foundation {
 class ScreenNavigator;
 }
@@ -29,15 +30,16 @@ struct MatchContext {
     std::string NextLevelName;
 };
 
-/// One attempt at a level. Making it fills the board; the in-game menu and the lesson follow within
-/// a few frames. It ends with its scope.
+/// One attempt at a level. Making it fills the board, or throws `DataError` when the level's views
+/// cannot be made; the in-game menu and the lesson follow within a few frames. When the menu does
+/// not come, the game goes back to the main menu. It ends with its scope.
 class Match final : public Shared, public IInitializable, public IDisposable {
 public:
     Match(std::shared_ptr<rules::IGame> game,
           std::shared_ptr<foundation::ScreenNavigator> screenNavigator,
           std::shared_ptr<GameFieldInitializer> gameFieldInitializer,
           std::shared_ptr<PauseButton> pauseButton, std::shared_ptr<campaign::ILevel> level,
-          std::shared_ptr<ILesson> lesson);
+          std::shared_ptr<ILesson> lesson, std::shared_ptr<campaign::SceneLoader> sceneLoader);
 
     void Initialize() override;
     void Dispose() override { _start.Stop(); }
@@ -52,6 +54,7 @@ private:
     std::shared_ptr<PauseButton> _pauseButton;
     std::shared_ptr<campaign::ILevel> _level;
     std::shared_ptr<ILesson> _lesson;
+    std::shared_ptr<campaign::SceneLoader> _sceneLoader;
     RoutineHandle _start;
 };
 

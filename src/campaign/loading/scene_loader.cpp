@@ -14,6 +14,7 @@
 #include "foundation/animation/animation_helper.h"
 #include "foundation/async/flag_scope.h"
 #include "foundation/async/global_runner.h"
+#include "foundation/async/load_wait.h"
 #include "foundation/async/multiple_enumerators.h"
 #include "foundation/cameras/camera_handles.h"
 #include "foundation/cameras/main_screen_image_effect.h"
@@ -105,6 +106,13 @@ void SceneLoader::LoadLevel(const Handle<foundation::AnimationHelper>& animation
                                         MatchType::Singleplayer));
 }
 
+void SceneLoader::LeaveFailedLevel() {
+    Window::SetKeepsScreenAwake(false);
+    if (!TryBeginChange()) return;
+    StartCoroutineGlobal(
+        LoadLabAsync(/*withCollapse=*/true, [this] { _laboratory->ShowLevelFailure(); }));
+}
+
 void SceneLoader::LoadMultiplayerLevel(LevelDataPtr level) {
     if (std::exchange(_isLoading, true)) return;
     Window::SetKeepsScreenAwake(true);
@@ -170,6 +178,11 @@ Routine SceneLoader::LoadLabWithoutTransition() {
         // In the frame of the load, so that the menu has its services before it starts.
         const auto lab = (*_labFactory)();
         _sceneLifetime = lab;
+        const Handle<ChapterSelectionScreen> chapters =
+            World::Current().GetScenes().FindComponent<ChapterSelectionScreen>();
+        if (!chapters) throw DataError("it has no ChapterSelectionScreen");
+        WAIT(foundation::WaitUntilLoaded([chapters] { return chapters->Initialized(); },
+                                         "The main menu's chapters"));
         _laboratory = lab->Value.get();
     } catch (...) {
         // The game's own files are damaged, and without its menu the player could go nowhere.
@@ -179,10 +192,6 @@ Routine SceneLoader::LoadLabWithoutTransition() {
     }
     // Nothing follows a failure: the program ends after this frame.
     while (!_laboratory) WAIT(NextFrame());
-
-    const Handle<ChapterSelectionScreen> chapters =
-        World::Current().GetScenes().FindComponent<ChapterSelectionScreen>();
-    while (!chapters->Initialized()) WAIT(NextFrame());
 }
 
 Routine SceneLoader::LoadLevelAsync(Handle<foundation::AnimationHelper> animationHelper,

@@ -78,6 +78,9 @@ public:
     void LoadLevel(const Handle<foundation::AnimationHelper>& animationHelper, LevelDataPtr level,
                    const MatchStartParameter& matchStartParameter);
 
+    /// Goes back to the main menu from a level that has stopped loading, and says that it failed.
+    void LeaveFailedLevel();
+
     /// These two keep the connection to the other peers, which every other change ends.
     void LoadMultiplayerLevel(LevelDataPtr level);
     void LoadLabWithPeers();

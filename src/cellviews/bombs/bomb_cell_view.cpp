@@ -37,6 +37,10 @@ void BombCellView::Validate() const {
     }
 }
 
+void BombCellView::CheckParts() const {
+    NeedComponent<RigRenderer>();
+}
+
 void BombCellView::OnCreate() {
     _skeleton = Object().RequireComponent<RigRenderer>();
     _idle = std::make_shared<Idle>(*_skeleton, Object());

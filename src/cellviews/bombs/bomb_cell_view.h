@@ -33,6 +33,8 @@ public:
 
     void Fields(FieldList& fields) override;
     void Validate() const override;
+    /// Its object needs a `RigRenderer`.
+    void CheckParts() const override;
 
 protected:
     void OnCreate() override;

@@ -41,6 +41,10 @@ void JellyView::Fields(FieldList& fields) {
     fields.Add("StartWithDisabledRenderer", _startWithDisabledRenderer);
 }
 
+void JellyView::CheckParts() const {
+    NeedComponent<RigRenderer>();
+}
+
 void JellyView::OnCreate() {
     _skeleton = Object().RequireComponent<RigRenderer>();
     _idleFull = std::make_shared<Idle>(*_skeleton, Object(), nullptr, "idle full");

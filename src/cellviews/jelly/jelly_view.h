@@ -32,6 +32,8 @@ public:
     Routine FadeOut() override;
 
     void Fields(FieldList& fields) override;
+    /// Its object needs a `RigRenderer`.
+    void CheckParts() const override;
 
 protected:
     void OnCreate() override;

@@ -22,6 +22,10 @@ Handle<LivingCellView> LivingCellView::Of(const Handle<rules::IOvelinView>& view
     return dynamic_cast<LivingCellView*>(view.Get());
 }
 
+void LivingCellView::CheckParts() const {
+    NeedComponent<RigRenderer>();
+}
+
 void LivingCellView::OnCreate() {
     _skeleton = Object().RequireComponent<RigRenderer>();
     // The loop calls back only while its owner exists.

@@ -41,6 +41,9 @@ public:
     /// Makes the new view of a division or a capture.
     std::shared_ptr<rules::ICellViewFactory> CellViewFactory;
 
+    /// Its object needs a `RigRenderer`.
+    void CheckParts() const override;
+
     // States and reactions.
 
     /// Only before the view's first frame.

@@ -48,6 +48,18 @@ void Animator::Validate() const {
     }
 }
 
+void Animator::NeedFlags(std::initializer_list<std::string_view> flags) const {
+    for (const std::string_view flag : flags) {
+        if (!HasFlag(flag)) throw DataError(Lacks("flag", flag));
+    }
+}
+
+void Animator::NeedStates(std::initializer_list<std::string_view> states) const {
+    for (const std::string_view state : states) {
+        if (!HasState(state)) throw DataError(Lacks("state", state));
+    }
+}
+
 void Animator::OnAnimate() {
     if (!_hasEntered) Play(CurrentState());
 

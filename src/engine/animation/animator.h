@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
@@ -49,6 +50,11 @@ public:
     void Rebind();
 
     const std::string& CurrentState() const { return _states.at(_state).Name; }
+
+    /// For the `CheckParts` of a component that drives it: throws `DataError` for the first flag
+    /// or state that it lacks.
+    void NeedFlags(std::initializer_list<std::string_view> flags) const;
+    void NeedStates(std::initializer_list<std::string_view> states) const;
 
     void Fields(FieldList& fields) override;
     void Validate() const override;

@@ -1,5 +1,9 @@
 #include "engine/scene/component.h"
 
+#include <utility>
+
+#include <fmt/core.h>
+
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
@@ -47,12 +51,25 @@ void Component::DestroyNow() {
     MarkDestroyed();
 }
 
-void Component::Call(Hook hook) noexcept {
+void Component::FailMissingPart(const std::type_info& type) {
+    throw DataError(fmt::format("needs a {} on its object", TypeName(type)));
+}
+
+void Component::NeedFields(std::initializer_list<Reference> fields) {
+    for (const Reference& field : fields) {
+        if (!field.IsSet)
+            throw DataError(fmt::format("the field \"{}\" names nothing", field.Name));
+    }
+}
+
+bool Component::Call(Hook hook) noexcept {
     try {
         (this->*hook)();
+        return true;
     } catch (...) {
         LogError("{} of \"{}\" failed: {}", TypeName(typeid(*this)), _object ? _object->Path() : "",
                  Describe(std::current_exception()));
+        return false;
     }
 }
 
@@ -60,11 +77,23 @@ void Component::CreateIfActive() {
     if (_isCreated || _isShutDown || !_object->IsActive()) return;
     _isCreated = true;
     _world->Enlist(*this);
-    Call(&Component::OnCreate);
+    if (!Call(&Component::OnCreate)) Fail();
+}
+
+void Component::Start() {
+    _isStarted = true;
+    if (!Call(&Component::OnStart)) Fail();
+}
+
+void Component::Fail() {
+    // What it has not set up would be used by every later hook and by its routines.
+    _hasFailed = true;
+    if (std::exchange(_isRunning, false)) _world->NoteHierarchyChange();
+    StopAllCoroutines();
 }
 
 void Component::UpdateRunning() {
-    const bool isActive = _isCreated && !_isShutDown && _object->IsActive();
+    const bool isActive = _isCreated && !_isShutDown && !_hasFailed && _object->IsActive();
     if (_isRunning != (isActive && _isEnabled)) {
         _isRunning = !_isRunning;
         _world->NoteHierarchyChange();
@@ -76,7 +105,7 @@ void Component::UpdateRunning() {
 void Component::Shutdown() {
     if (std::exchange(_isShutDown, true)) return;
     UpdateRunning();
-    if (_isCreated) Call(&Component::OnDestroy);
+    if (_isCreated && !_hasFailed) Call(&Component::OnDestroy);
     StopAllCoroutines();
 }
 

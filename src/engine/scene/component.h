@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/assets/fields.h"
@@ -45,7 +47,30 @@ public:
     /// Called when its fields have been read from a file; throws `DataError` if they make no sense.
     virtual void Validate() const {}
 
+    /// Throws `DataError` when its object lacks what the component needs of it: another
+    /// component, a child, an animator's flag or state, a field that must name something. Called
+    /// before anything of the component runs: once the whole file that made it has been read, or
+    /// as it is added in code. Either way, the object is refused.
+    virtual void CheckParts() const {}
+
 protected:
+    /// A reference field for `NeedFields`, with its name.
+    struct Reference {
+        template <class T>
+        Reference(const Handle<T>& field, const char* name)
+            : IsSet(static_cast<bool>(field)), Name(name) {}
+
+        bool IsSet;
+        const char* Name;
+    };
+
+    /// For `CheckParts`: throws for the first of these fields that names nothing.
+    static void NeedFields(std::initializer_list<Reference> fields);
+
+    /// For `CheckParts`: the component of that class on its object.
+    template <class T>
+    T& NeedComponent() const;
+
     /// Once, when the object is first active, even if the component is disabled.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -73,8 +98,12 @@ private:
 
     using Hook = void (Component::*)();
 
-    void Call(Hook hook) noexcept;
+    [[noreturn]] static void FailMissingPart(const std::type_info& type);
+    /// Whether the hook returned; one that throws is logged.
+    bool Call(Hook hook) noexcept;
     void CreateIfActive();
+    void Start();
+    void Fail();
     void UpdateRunning();
     void Shutdown();
 
@@ -86,6 +115,8 @@ private:
     bool _isRunning = false;
     bool _isStarted = false;
     bool _isShutDown = false;
+    /// Its `OnCreate` or `OnStart` threw, so nothing more of it runs.
+    bool _hasFailed = false;
 };
 
 } // namespace ovelin::engine

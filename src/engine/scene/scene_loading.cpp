@@ -98,7 +98,7 @@ void SceneLoading::ApplyComponents(SceneObject& object, const JsonView& json,
         const Component& sample = *made;
         Component* target = FindOfClass(object, typeid(sample));
         if (!target) {
-            object.Attach(made);
+            object.Adopt(made);
             target = made.get();
         }
         _pending.push_back({target, fields, &fileRoot});
@@ -133,6 +133,14 @@ void SceneLoading::ReadFields() const {
     for (auto pending = _pending.rbegin(); pending != _pending.rend(); ++pending) {
         try {
             pending->Target->Validate();
+        } catch (const DataError& error) {
+            pending->Json.Fail(error.what());
+        }
+    }
+    // Once every component has its fields, since a part may be another component.
+    for (auto pending = _pending.rbegin(); pending != _pending.rend(); ++pending) {
+        try {
+            pending->Target->CheckParts();
         } catch (const DataError& error) {
             pending->Json.Fail(error.what());
         }

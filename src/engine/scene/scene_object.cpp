@@ -41,7 +41,8 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     }
 
     for (Component* component : GetComponents<Component>()) {
-        if (component->_isCreated) component->Call(&Component::OnParentChanged);
+        if (component->_isCreated && !component->_hasFailed)
+            component->Call(&Component::OnParentChanged);
     }
     UpdateActivity();
 }
@@ -99,6 +100,20 @@ void SceneObject::Visit(Inactive inactive, const std::function<void(SceneObject&
 
 void SceneObject::Attach(const std::shared_ptr<Component>& component) {
     RequireAlive();
+    component->_object = *this;
+    component->_world = &_world;
+    try {
+        component->CheckParts();
+    } catch (const DataError& error) {
+        component->_object = nullptr;
+        const Component& refused = *component;
+        throw DataError(
+            fmt::format("\"{}\": {} {}", Path(), TypeName(typeid(refused)), error.what()));
+    }
+    Adopt(component);
+}
+
+void SceneObject::Adopt(const std::shared_ptr<Component>& component) {
     component->_object = *this;
     component->_world = &_world;
     _components.push_back(component);

@@ -63,12 +63,15 @@ public:
     void Visit(Inactive inactive, const std::function<void(SceneObject&)>& visit);
 
     /// On an active object, the component's `OnCreate` and `OnEnable` run within this call.
+    /// Throws `DataError`, and leaves the object as it was, when the object lacks a part that the
+    /// component needs.
     template <std::derived_from<Component> T, class... Args>
     T& AddComponent(Args&&... args) {
         const auto component = std::make_shared<T>(std::forward<Args>(args)...);
         Attach(component);
         return *component;
     }
+    /// As `AddComponent`.
     void Attach(const std::shared_ptr<Component>& component);
     const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
 
@@ -146,6 +149,8 @@ private:
     bool IsSearched(Inactive inactive) const {
         return _isActiveSelf || inactive == Inactive::Include;
     }
+    /// Attaches without asking what the component needs, for a file that checks it once whole.
+    void Adopt(const std::shared_ptr<Component>& component);
     [[noreturn]] void FailMissingComponent(const std::type_info& type) const;
     void RequireAlive() const;
     SceneObject& SceneRoot();
@@ -197,5 +202,12 @@ struct JsonCodec<Handle<T>> {
         }
     }
 };
+
+template <class T>
+T& Component::NeedComponent() const {
+    T* found = Object().GetComponent<T>();
+    if (!found) FailMissingPart(typeid(T));
+    return *found;
+}
 
 } // namespace ovelin::engine

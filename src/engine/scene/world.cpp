@@ -57,7 +57,8 @@ void World::Quit() {
     if (std::exchange(_hasQuit, true)) return;
     MakeCurrent();
     for (const auto& component : std::vector(_components)) {
-        if (!component->IsDestroyed()) component->Call(&Component::OnApplicationQuit);
+        if (!component->IsDestroyed() && !component->_hasFailed)
+            component->Call(&Component::OnApplicationQuit);
     }
 }
 
@@ -102,8 +103,7 @@ void World::StartNewComponents() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component& component = *_components[i];
         if (component._isStarted || !component._isRunning) continue;
-        component._isStarted = true;
-        component.Call(&Component::OnStart);
+        component.Start();
     }
 }
 

@@ -23,9 +23,21 @@ struct Lamp final : Component {
     Handle<Lamp> Twin;
 };
 
+/// Needs a lamp beside it, and a switch.
+struct Plug final : Component {
+    void Fields(FieldList& fields) override { fields.Add("Switch", Switch); }
+    void CheckParts() const override {
+        NeedComponent<Lamp>();
+        NeedFields({{Switch, "Switch"}});
+    }
+    void OnCreate() override { throw InvalidOperationError("a plug was created"); }
+
+    Handle<SceneObject> Switch;
+};
+
 class SceneFiles : public testing::Test {
 protected:
-    SceneFiles() { world->GetComponentRegistry().Register<Lamp>(); }
+    SceneFiles() { world->GetComponentRegistry().Register<Lamp, Plug>(); }
 
     TestWorld world{{
         {"DeskLamp.template", R"({
@@ -71,6 +83,9 @@ TEST_F(SceneFiles, AMistakeIsNamedWithItsPlaceAndLeavesNothingBehind) {
         {R"({"components": {"Lamp": {"Twin": ".."}}})", R"(Lamp.Twin: ".." has no Lamp)"},
         {R"({"template": "Gone"})", R"(objects[1].template: There is no asset "Gone.template")"},
         {R"({"template": "Loop"})", "Loop.template: children[0].template: the template contains"},
+        {R"({"components": {"Plug": {"Switch": "."}}})", "Plug: needs a Lamp on its object"},
+        {R"({"components": {"Lamp": {}, "Plug": {}}})",
+         R"(Plug: the field "Switch" names nothing)"},
     };
     for (const auto& each : cases) {
         const auto text = R"({"objects": [{"template": "DeskLamp"}, )" + each.object + "]}";
@@ -78,6 +93,13 @@ TEST_F(SceneFiles, AMistakeIsNamedWithItsPlaceAndLeavesNothingBehind) {
                     HasSubstr(each.error));
         EXPECT_TRUE(scenes.Loaded().empty());
     }
+}
+
+TEST_F(SceneFiles, AComponentAddedInCodeIsRefusedWhenItsObjectLacksAPart) {
+    SceneObject& object = scenes.CreateObject("Socket");
+    EXPECT_EQ(ErrorOf([&] { object.AddComponent<Plug>(); }),
+              "\"Socket\": Plug needs a Lamp on its object");
+    EXPECT_TRUE(object.Components().empty());
 }
 
 TEST_F(SceneFiles, ScenesLoadSideBySideAndTakeTheirObjectsWithThem) {

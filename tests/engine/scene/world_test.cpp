@@ -98,6 +98,47 @@ TEST_F(Worlds, AFailingHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_THAT(world.TakeErrors(), ElementsAre("Faulty of \"Parent\" failed: broken"));
 }
 
+TEST_F(Worlds, AComponentThatFailsToBeginRunsNoMore) {
+    /// Throws in the hook that its name gives, and writes down every later one.
+    struct Broken final : Component {
+        Broken(std::string& calls, std::string failing)
+            : Calls(calls), Failing(std::move(failing)) {}
+
+        void OnCreate() override { Hook("create"); }
+        void OnStart() override { Hook("start"); }
+        void OnFrame() override { Calls += "frame "; }
+        void OnDisable() override { Calls += "disable "; }
+        void OnDestroy() override { Calls += "destroy "; }
+        void OnApplicationQuit() override { Calls += "quit "; }
+        void Hook(const std::string& name) {
+            if (name == Failing) {
+                StartCoroutine(Follow());
+                throw InvalidOperationError("half made");
+            }
+        }
+        Routine Follow() {
+            WAIT(NextFrame());
+            Calls += "routine ";
+        }
+
+        std::string& Calls;
+        std::string Failing;
+    };
+    for (const char* failing : {"create", "start"}) {
+        SCOPED_TRACE(failing);
+        SceneObject& object = world->GetScenes().CreateObject("Half");
+        const Broken& broken = object.AddComponent<Broken>(calls, failing);
+        world.Step(3);
+        object.SetActive(false);
+        world->Quit();
+        object.DestroyNow();
+
+        EXPECT_EQ(TakeCalls(), "");
+        EXPECT_FALSE(broken.IsRunning());
+        EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("half made")));
+    }
+}
+
 TEST_F(Worlds, AnObjectKeepsOnePlacementOrTheOtherUnderANewParent) {
     SceneObject& other = world.Make(R"({"position": [10, 0], "rotation": 90, "scale": 2})");
     Transform& place = child.GetTransform();

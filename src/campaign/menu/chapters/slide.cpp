@@ -47,6 +47,19 @@ void Slide::Fields(FieldList& fields) {
     fields.Add("PetriParent", PetriParent).Add("BoundsCheck", BoundsCheck);
 }
 
+void Slide::CheckParts() const {
+    const auto& animator = NeedComponent<Animator>();
+    animator.NeedFlags({"FromTop", "Selected"});
+    animator.NeedStates({"SlideFromTop"});
+    NeedFields({{Button, "Button"},
+                {Lock, "Lock"},
+                {Reward, "Reward"},
+                {Preview, "Preview"},
+                {Text, "Text"},
+                {PetriParent, "PetriParent"},
+                {BoundsCheck, "BoundsCheck"}});
+}
+
 void Slide::OnCreate() {
     _animator = Object().RequireComponent<Animator>();
 }

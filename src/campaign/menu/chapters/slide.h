@@ -37,6 +37,7 @@ public:
     void Invalidate();
 
     void Fields(FieldList& fields) override;
+    void CheckParts() const override;
 
 private:
     void OnCreate() override;

@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "campaign/loading/scene_loader.h"
+#include "engine/platform/window.h"
+#include "support/play/running_game.h"
+#include "support/project_root.h"
+
+namespace ovelin::test {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr IVec2 TinyScreen{128, 72};
+
+/// A view whose template has lost its rig cannot be made, and the level that needs it is left for
+/// the main menu before anything of the view has run.
+TEST(DamagedParts, AnEmptiedViewTemplateLeadsBackToTheMenu) {
+    const struct {
+        const char* Template;
+        const char* Level;
+    } cases[] = {
+        {"GoodCellView", "Part_1.1_Sleep_All/Level1"},
+        {"BadCellView", "Part_1.3_All/Level11"},
+        {"PuzzleCellView", "Part_1.2_Sleep_Paint/Level10"},
+        {"BombCellView", "Part_2.1_Sleep_All/Level4"},
+        {"JellyCellView", "Part_1.5_Classic/Level25"},
+        {"TeleportSocketView_Blue", "Part_2.1_Sleep_All/Level1"},
+    };
+    for (const auto& [name, level] : cases) {
+        for (const char* text : {"{}", R"({"components": {}})"}) {
+            SCOPED_TRACE(fmt::format("{} as {}", name, text));
+            const std::string file = fmt::format("Templates/Residents/{}.template", name);
+            RunningGame game({.Size = TinyScreen, .ExtraAssets = {{file, text}}});
+            game.FinishLoading();
+            game.OpenLevel(fmt::format("Assets/Levels/{}.scene", level));
+            game.FinishLoading();
+            game.Step(60);
+            EXPECT_EQ(game.LoadedScene(), campaign::SceneLoader::MainMenuScene);
+            EXPECT_THAT(
+                game.TakeErrors(),
+                Contains(AllOf(HasSubstr(level), HasSubstr(fmt::format("{}.template", name)))));
+        }
+    }
+}
+
+/// A main menu that never finishes its load ends the game with a message, as one that cannot be
+/// read does.
+TEST(DamagedParts, AMainMenuThatNeverLoadsEndsTheGameWithAFailure) {
+    std::string menu = ReadFile(ProjectRoot() / campaign::SceneLoader::MainMenuScene);
+    const std::string screen = R"("ChapterSelectionScreen": {)";
+    menu.replace(menu.find(screen), screen.size(), screen + R"("Enabled": false, )");
+
+    RunningGame game({.Size = TinyScreen, .ExtraAssets = {{"Scenes/MainMenu.scene", menu}}});
+    game.StepUntil([&] { return game->Get<Window>().IsCloseRequested(); }, 30);
+    EXPECT_TRUE(game->Get<Window>().HasFailed());
+    EXPECT_THAT(game.TakeErrors(),
+                testing::ElementsAre(AllOf(HasSubstr("main menu"), HasSubstr("chapters"))));
+    game.StepSeconds(1);
+    EXPECT_TRUE(game.TakeErrors().empty());
+}
+
+} // namespace
+} // namespace ovelin::test
