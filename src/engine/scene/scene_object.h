@@ -111,6 +111,14 @@ public:
         return found || !_parent ? found : _parent->GetComponentInParent<T>();
     }
 
+    /// Throws `InvalidOperationError` when there is none.
+    template <class T>
+    T& RequireComponentInParent() const {
+        T* found = GetComponentInParent<T>();
+        if (!found) FailMissingComponent(typeid(T));
+        return *found;
+    }
+
     /// On this object, active or not, or else the first below it, depth first.
     template <class T>
     T* GetComponentInChildren(Inactive inactive = Inactive::Skip) const {
@@ -120,6 +128,14 @@ public:
             if (T* found = child->GetComponentInChildren<T>(inactive)) return found;
         }
         return nullptr;
+    }
+
+    /// Throws `InvalidOperationError` when there is none.
+    template <class T>
+    T& RequireComponentInChildren(Inactive inactive = Inactive::Skip) const {
+        T* found = GetComponentInChildren<T>(inactive);
+        if (!found) FailMissingComponent(typeid(T));
+        return *found;
     }
 
     template <class T>

@@ -39,7 +39,7 @@ Routine NoConnectionScreen::CheckConnection() {
         WAIT(_popupPresenter->Show<SelectPrivateOrPublicMatch>()->Token().WaitHandle());
     } else {
         View->MessageLabel->SetText(texts->Connect_NoConnection);
-        View->TryAgainButton->Object().GetComponentInChildren<Text>()->SetText(
+        View->TryAgainButton->Object().RequireComponentInChildren<Text>().SetText(
             texts->Connect_TryAgain);
     }
 }

@@ -89,7 +89,7 @@ SceneObject& ConnectedPlayersPanel::CreateCellView(CellType cellType, SceneObjec
     cell.GetTransform().SetLocalPosition(Vec3(0));
     cell.GetTransform().SetLocalScale({CellScale, CellScale, 0});
     cell.Layer = _view->Layer();
-    cell.GetComponentInChildren<Renderer>()->SortingOrder = CellSortingOrder;
+    cell.RequireComponentInChildren<Renderer>().SortingOrder = CellSortingOrder;
     return cell;
 }
 

@@ -38,8 +38,8 @@ const std::shared_ptr<Sprite>& ChapterOnScreenElement::SpriteOf(rules::GameGoal 
 void ChapterOnScreenElement::Select(bool fromStart, std::optional<int> levelToSelect) {
     if (!_isOpen || _isSelected) return;
     SetSelected(true);
-    Object().GetComponentInParent<ChapterSelectionScreen>()->OnChapterSelected(*this, fromStart,
-                                                                               levelToSelect);
+    Object().RequireComponentInParent<ChapterSelectionScreen>().OnChapterSelected(*this, fromStart,
+                                                                                  levelToSelect);
 }
 
 void ChapterOnScreenElement::Invalidate() {

@@ -20,7 +20,7 @@ void Slide::Select() {
     _resting.Stop();
     _animator->SetEnabled(true);
     _animator->SetFlag("Selected", true);
-    GetWorld().GetScenes().FindComponent<MainScreen>()->InsertSlide(*this);
+    Handle<MainScreen>(GetWorld().GetScenes().FindComponent<MainScreen>())->InsertSlide(*this);
 
     for (Slide* other : Object().Parent()->GetComponentsInChildren<Slide>(Inactive::Include)) {
         if (other != this) other->Deselect();
@@ -72,7 +72,7 @@ void Slide::OnEnable() {
 }
 
 void Slide::OnStart() {
-    _mainCamera = Object().GetComponentInParent<Canvas>()->GetCamera();
+    _mainCamera = Object().RequireComponentInParent<Canvas>().GetCamera();
     Button->Clicked.AddListener([this] { Select(); });
     Text->SetText(std::to_string(NumberInLab));
     _animator->SetFlag("FromTop", true);
