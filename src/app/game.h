@@ -21,7 +21,9 @@ void RegisterGameComponents(ComponentRegistry& registry);
 void StartGame(World& world, const std::optional<ServerAddress>& masterServer = std::nullopt);
 
 /// The same for a level on its own, whose match begins in the first frame. `scene` is a file, or
-/// else a scene's path in the assets. Throws `DataError` when that is missing or cannot be played.
+/// else a scene's path in the assets, either with or without its extension. A file that the assets
+/// hold is played as their scene, with its lesson; any other file without one. Throws `DataError`
+/// when that is missing or cannot be played.
 void StartLevel(World& world, const std::string& scene);
 
 } // namespace ovelin::app

@@ -7,6 +7,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "match/screens/game_over/sp_success_game_over_menu.h"
+#include "match/screens/in_game/in_game_menu_view.h"
 #include "support/play/running_game.h"
 #include "support/project_root.h"
 
@@ -35,6 +36,57 @@ TEST(StandAloneLevelThreads, IsPlayedWithoutACampaignAndClosesTheWindowWhenItIsL
     ASSERT_TRUE(menu);
     game.Tap(ScreenCenterOf(menu->ToLabButton->Object()));
     EXPECT_TRUE(game->Get<Window>().IsCloseRequested());
+}
+
+/// Works in another folder for as long as it lives.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::filesystem::path& folder)
+        : _previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+    ~WorkingFolder() { std::filesystem::current_path(_previous); }
+
+private:
+    std::filesystem::path _previous;
+};
+
+TEST(StandAloneLevel, PlaysTheLessonOfATrainingLevelHoweverItsFileIsNamed) {
+    const std::filesystem::path levels = ProjectRoot() / "Assets/Levels";
+    const TempFolder elsewhere;
+    std::filesystem::copy(levels / "Part_1.1_Sleep_All/Level0.scene", elsewhere.Path());
+    const struct {
+        std::filesystem::path Folder;
+        std::string Scene;
+        bool HasLesson;
+    } cases[] = {
+        {ProjectRoot(), "./Assets/Levels/Part_1.1_Sleep_All/Level0.scene", true},
+        {levels, "./Part_1.1_Sleep_All/Level0.scene", true},
+        {levels / "Part_1.3_All", "../Part_1.1_Sleep_All/Level0", true},
+        {elsewhere.Path(), levels / "Part_1.2_Sleep_Paint/../Part_1.1_Sleep_All/Level0.scene",
+         true},
+        {ProjectRoot(), "Assets/Levels/Part_1.1_Sleep_All/Level0", true},
+        {elsewhere.Path(), "./Level0.scene", false},
+        {ProjectRoot(), elsewhere.Path() / "Level0", false},
+    };
+    for (const auto& [folder, scene, hasLesson] : cases) {
+        SCOPED_TRACE(scene);
+        TestGame game({.Size = {320, 180}});
+        {
+            const WorkingFolder working(folder);
+            app::StartLevel(*game, scene);
+        }
+        game.StepSeconds(2);
+        // The training takes the controls away, to bring them back one by one.
+        const auto* menu = game->GetScenes().FindComponent<match::InGameMenuView>();
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->ModeButton->Object().IsActiveSelf(), !hasLesson);
+        const auto warnings = game.TakeWarnings();
+        if (hasLesson) EXPECT_THAT(warnings, testing::IsEmpty());
+        else EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr("without a lesson")));
+    }
 }
 
 TEST(StandAloneLevel, MayBeAnyFileButMustBeALevel) {
