@@ -80,8 +80,8 @@ std::shared_ptr<Campaign> Campaign::ReadStored() {
 std::shared_ptr<Campaign> Campaign::Parse(const std::string& text) {
     const auto stored = foundation::DeserializeFromJson<Campaign>(text);
     if (!stored) throw DataError("it is empty");
-    auto& [levels, leftOut] = stored->_levelsByPath;
-    std::erase_if(levels, [&leftOut](const LevelDataPtr& level) {
+    std::vector<LeftOutRecord>& leftOut = stored->_levelsByPath.LeftOut;
+    std::erase_if(stored->_levelsByPath.Levels, [&leftOut](const LevelDataPtr& level) {
         auto reason = WhyImpossible(*level);
         if (reason) leftOut.push_back({level->LevelPath(), std::move(*reason)});
         return reason.has_value();
