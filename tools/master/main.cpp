@@ -6,6 +6,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "master/server/refusal_log.h"
 #include "master/server/server.h"
 
 namespace {
@@ -14,21 +15,41 @@ using namespace ovelin;
 
 volatile std::sig_atomic_t isStopping = 0;
 
-void ServeUntilStopped(const std::string& addressText, std::uint16_t port) {
+void ServeUntilStopped(const std::string& addressText, std::uint16_t port,
+                       const master::Limits& limits) {
     const auto address = IpAddress::Parse(addressText);
     if (!address)
         throw DataError(fmt::format("--bind: \"{}\" is not an IPv4 address", addressText));
 
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isStopping = 1; });
-    master::Server server({*address, port});
+    master::Server server({*address, port}, limits);
     LogInfo("Listening on {}", server.LocalEndpoint().ToString());
 
     using std::chrono::steady_clock;
     const auto start = steady_clock::now();
+    master::RefusalLog refusals;
     while (!isStopping) {
         server.WaitForRequest(std::chrono::seconds(1));
-        server.Serve(std::chrono::duration<double>(steady_clock::now() - start).count());
+        const double now = std::chrono::duration<double>(steady_clock::now() - start).count();
+        server.Serve(now);
+        refusals.Update(server.Refused(), now);
     }
+}
+
+/// Adds the two options that shape one of the limits.
+void AddRateOptions(CLI::App& options, const std::string& name, const std::string& what,
+                    master::RateLimit& limit, double smallestBurst = 1) {
+    constexpr double Most = 1e9;
+    options
+        .add_option(fmt::format("--{}-per-second", name), limit.PerSecond,
+                    fmt::format("{} in a second", what))
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    options
+        .add_option(fmt::format("--{}-burst", name), limit.Burst,
+                    fmt::format("{} at once, after a quiet while", what))
+        ->check(CLI::Range(smallestBurst, Most))
+        ->capture_default_str();
 }
 
 } // namespace
@@ -36,6 +57,7 @@ void ServeUntilStopped(const std::string& addressText, std::uint16_t port) {
 int main(int argc, char** argv) {
     std::string address = "0.0.0.0";
     std::uint16_t port = multiplayer::MasterServerPort;
+    master::Limits limits;
 
     CLI::App options("Lets players of Ovelin find each other.", "ovelin-master");
     options.add_option("--bind", address, "The IPv4 address to listen on")
@@ -43,10 +65,25 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     options.add_option("--port", port, "The UDP port to listen on; 0 takes any free one")
         ->capture_default_str();
+    AddRateOptions(options, "lists", "Host lists sent to one address", limits.Lists);
+    AddRateOptions(options, "connections", "Connection requests answered for one address",
+                   limits.Connections);
+    AddRateOptions(options, "bytes", "Bytes sent to one address", limits.Bytes,
+                   master::Server::MaxAnswerSize);
+    options
+        .add_option("--hosts-per-address", limits.HostsPerAddress,
+                    "The hosts that one address may have registered at once")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    options
+        .add_option("--addresses", limits.Addresses,
+                    "The addresses remembered at most; the one quiet the longest makes room")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     CLI11_PARSE(options, argc, argv);
 
     try {
-        ServeUntilStopped(address, port);
+        ServeUntilStopped(address, port, limits);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Log(LogLevel::Error, error.what());

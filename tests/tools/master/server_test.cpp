@@ -1,55 +1,15 @@
 #include <gmock/gmock.h>
 
-#include "master/server/server.h"
-#include "support/network/loopback.h"
 #include "support/network/mutation.h"
 #include "support/test_world.h"
+#include "tools/master/server_fixture.h"
 
 namespace ovelin::test {
 namespace {
 
 using namespace multiplayer;
 using master::HostRegistry;
-using Texts = std::vector<std::string>;
 using Error = ConnectToHostResponse::Error;
-
-HostRegistrationRequest Hosting(const std::string& id, const std::string& gameType = "any",
-                                const std::string& password = "") {
-    return {7, id, "127.0.0.2", 1111, "v1", "Den", gameType, password};
-}
-
-ConnectionRequest Joining(const std::string& hostId, const std::string& password) {
-    return {0, hostId, "bob", hostId, password, "127.0.0.3", 2222};
-}
-
-class MasterServer : public testing::Test {
-protected:
-    /// Gives the datagrams that come back.
-    template <class Request>
-    Texts Ask(UdpSocket& socket, const Request& request) {
-        socket.Send(Server.LocalEndpoint(), ToDatagram(request));
-        AwaitDelivery();
-        Server.Serve(Now);
-        return ReceiveAll(socket);
-    }
-
-    Texts List(const std::string& filter, const std::string& version = "v1") {
-        Texts ids;
-        for (const std::string& piece : Ask(Bob, HostListRequest{3, version, filter})) {
-            EXPECT_LE(piece.size(), master::Server::MaxAnswerSize);
-            EXPECT_THAT(piece, testing::Not(testing::HasSubstr("sesame")));
-            for (const auto& host : FromDatagram<HostListResponse>(piece).Hosts) {
-                ids.push_back(host.HostId + (host.IsPasswordProtected ? " locked" : ""));
-            }
-        }
-        return ids;
-    }
-
-    master::Server Server{AnyLoopbackPort};
-    UdpSocket Ann{AnyLoopbackPort};
-    UdpSocket Bob{AnyLoopbackPort};
-    double Now = 0;
-};
 
 TEST_F(MasterServer, ListsByVersionAndGameTypeAndNeverShowsAPassword) {
     EXPECT_EQ(Ask(Ann, Hosting("open")), Texts{"\1\17{\"RequestId\":7}"});
@@ -87,9 +47,10 @@ TEST_F(MasterServer, OnlyItsOwnerChangesOrRemovesARegistration) {
 
 TEST_F(MasterServer, ALongListComesInPieces) {
     Texts ids;
-    for (std::size_t i = 0; i <= HostRegistry::MaxListedHosts; ++i) {
+    for (std::uint16_t i = 0; i <= HostRegistry::MaxListedHosts; ++i) {
         ids.insert(ids.begin(), std::to_string(i));
-        Ask(Ann, Hosting(ids.front()));
+        UdpSocket host(AtLoopback(1000 + i));
+        Ask(host, Hosting(ids.front()));
     }
     ids.pop_back();
     EXPECT_EQ(List("*"), ids);
@@ -126,10 +87,10 @@ TEST_F(MasterServer, SurvivesDamagedRequestsAndLogsNoneOfThem) {
     Random random(1);
     std::size_t answerCount = 0;
     for (int i = 1; i <= 100'000; ++i) {
-        Bob.Send(Server.LocalEndpoint(), Mutation(samples, random));
+        Eve.Send(Server.LocalEndpoint(), Mutation(samples, random));
         if (i % 50 != 0) continue;
         Server.Serve(Now += 0.1);
-        answerCount += ReceiveAll(Bob).size();
+        answerCount += ReceiveAll(Eve).size();
     }
     EXPECT_GT(answerCount, 1000u) << "too few mutations were well formed to test much";
 

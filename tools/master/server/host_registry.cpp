@@ -7,8 +7,11 @@ namespace ovelin::master {
 using namespace multiplayer;
 
 bool HostRegistry::Register(Registration registration) {
+    // A renewal leaves its own place first.
     Unregister(registration.Host.HostId, registration.Owner);
-    if (Find(registration.Host.HostId) || _registrations.size() >= MaxRegistrations) return false;
+    if (Find(registration.Host.HostId) || _registrations.size() >= MaxRegistrations ||
+        CountAt(registration.Owner.Address) >= _maxPerAddress)
+        return false;
     _registrations.push_back(std::move(registration));
     return true;
 }
@@ -24,6 +27,11 @@ void HostRegistry::DropLapsed(double now) {
         return now - entry.RenewalTime <= LapseSeconds;
     });
     _registrations.erase(_registrations.begin(), firstAlive);
+}
+
+std::size_t HostRegistry::CountAt(IpAddress address) const {
+    return std::ranges::count(_registrations, address,
+                              [](const Registration& entry) { return entry.Owner.Address; });
 }
 
 const Registration* HostRegistry::Find(const std::string& hostId) const {

@@ -25,7 +25,12 @@ public:
     /// More than any search tries, and it limits what a single request can make the server send.
     static constexpr std::size_t MaxListedHosts = 100;
 
-    /// False when the id belongs to another endpoint, or a new one finds no room.
+    /// So that one address cannot take every place.
+    explicit HostRegistry(std::size_t maxPerAddress = MaxRegistrations)
+        : _maxPerAddress(maxPerAddress) {}
+
+    /// False when the id belongs to another endpoint, or a new one finds no room, overall or at
+    /// its address. A renewal always finds room.
     bool Register(Registration registration);
     void Unregister(const std::string& hostId, const Endpoint& sender);
     void DropLapsed(double now);
@@ -37,6 +42,9 @@ public:
                                                           const std::string& filter) const;
 
 private:
+    std::size_t CountAt(IpAddress address) const;
+
+    std::size_t _maxPerAddress;
     /// In the order of renewal.
     std::vector<Registration> _registrations;
 };

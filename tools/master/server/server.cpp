@@ -34,23 +34,39 @@ bool IsValid(const ConnectionRequest& request) {
            IpAddress::Parse(request.ClientInternalIp);
 }
 
+/// Whether an address may have one more of what the bucket limits; what it may not is counted.
+bool Allows(TokenBucket& bucket, const RateLimit& limit, double now, std::size_t& refusedCount) {
+    if (bucket.Take(limit, 1, now)) return true;
+    ++refusedCount;
+    return false;
+}
+
 } // namespace
+
+Server::Server(const Endpoint& local, const Limits& limits)
+    : _limits(limits),
+      _socket(local),
+      _registry(limits.HostsPerAddress),
+      _addresses(limits.Addresses, limits.LongestFill()) {}
 
 void Server::Serve(double now) {
     _registry.DropLapsed(now);
+    _addresses.ForgetQuiet(now);
     for (int i = 0; i < MaxRequestsPerCall; ++i) {
         const auto datagram = _socket.Receive();
         if (!datagram) break;
         try {
             Handle(*datagram, now);
         } catch (const DataError&) {
-            continue;
+            ++_refused.Damaged;
         }
     }
 }
 
 void Server::Handle(const Datagram& datagram, double now) {
     const auto& [sender, bytes] = datagram;
+    AddressBook::Entry& source = _addresses.Of(sender.Address, now);
+    // Rates are checked before a request is read, which is the dearest part of a flood.
     switch (TypeOfDatagram(bytes)) {
         case RequestType::RegisterHost:
             Register(FromDatagram<HostRegistrationRequest>(bytes), sender, now);
@@ -58,34 +74,55 @@ void Server::Handle(const Datagram& datagram, double now) {
         case RequestType::UnregisterHost:
             _registry.Unregister(FromDatagram<HostUnregistrationRequest>(bytes).HostId, sender);
             break;
-        case RequestType::HostList: List(FromDatagram<HostListRequest>(bytes), sender); break;
-        case RequestType::ConnectToHost:
-            Connect(FromDatagram<ConnectionRequest>(bytes), sender);
+        case RequestType::HostList:
+            if (Allows(source.Lists, _limits.Lists, now, _refused.Lists))
+                List(FromDatagram<HostListRequest>(bytes), sender, now);
             break;
-        default: break;
+        case RequestType::ConnectToHost:
+            if (Allows(source.Connections, _limits.Connections, now, _refused.Connections))
+                Connect(FromDatagram<ConnectionRequest>(bytes), sender, now);
+            break;
+        default: ++_refused.Damaged; break;
     }
+}
+
+bool Server::Send(const Endpoint& target, std::string_view bytes, double now) {
+    TokenBucket& budget = _addresses.Of(target.Address, now).Bytes;
+    if (!budget.Take(_limits.Bytes, static_cast<double>(bytes.size()), now)) {
+        ++_refused.Answers;
+        return false;
+    }
+    _socket.Send(target, bytes);
+    return true;
 }
 
 void Server::Register(const HostRegistrationRequest& request, const Endpoint& sender, double now) {
-    if (IsValid(request) && _registry.Register({request, sender, now})) {
-        _socket.Send(sender, ToDatagram(HostRegistrationResponse{request.RequestId}));
+    if (!IsValid(request)) {
+        ++_refused.Damaged;
+    } else if (!_registry.Register({request, sender, now})) {
+        ++_refused.Registrations;
+    } else {
+        Send(sender, ToDatagram(HostRegistrationResponse{request.RequestId}), now);
     }
 }
 
-void Server::List(const HostListRequest& request, const Endpoint& sender) {
+void Server::List(const HostListRequest& request, const Endpoint& sender, double now) {
     HostListResponse piece{.RequestId = request.RequestId};
     for (const auto& host : _registry.List(request.GameVersion, request.GameTypeFilter)) {
         piece.Hosts.push_back(host);
         if (ToDatagram(piece).size() <= MaxAnswerSize) continue;
         piece.Hosts.pop_back();
-        _socket.Send(sender, ToDatagram(piece));
+        if (!Send(sender, ToDatagram(piece), now)) return;
         piece.Hosts = {host};
     }
-    _socket.Send(sender, ToDatagram(piece));
+    Send(sender, ToDatagram(piece), now);
 }
 
-void Server::Connect(const ConnectionRequest& request, const Endpoint& sender) {
-    if (!IsValid(request)) return;
+void Server::Connect(const ConnectionRequest& request, const Endpoint& sender, double now) {
+    if (!IsValid(request)) {
+        ++_refused.Damaged;
+        return;
+    }
 
     using Error = ConnectToHostResponse::Error;
     const Registration* found = _registry.Find(request.HostId);
@@ -95,12 +132,13 @@ void Server::Connect(const ConnectionRequest& request, const Endpoint& sender) {
     } else if (!found->Host.Password.empty() && found->Host.Password != request.Password) {
         error = Error::IncorrectPassword;
     }
-    _socket.Send(sender, ToDatagram(ConnectToHostResponse{error, request.RequestId}));
-    if (error == Error::NoError) Introduce(*found, request, sender);
+    // Without the answer the client would not follow an introduction, so the host is spared one.
+    if (!Send(sender, ToDatagram(ConnectToHostResponse{error, request.RequestId}), now)) return;
+    if (error == Error::NoError) Introduce(*found, request, sender, now);
 }
 
 void Server::Introduce(const Registration& host, const ConnectionRequest& client,
-                       const Endpoint& sender) {
+                       const Endpoint& sender, double now) {
     const std::string ticket =
         fmt::format("{:08x}{:08x}{:08x}{:08x}", _entropy(), _entropy(), _entropy(), _entropy());
     const Introduction ofClient{
@@ -121,8 +159,8 @@ void Server::Introduce(const Registration& host, const ConnectionRequest& client
         .InternalIp = host.Host.InternalIp,
         .InternalPort = host.Host.InternalPort,
     };
-    _socket.Send(host.Owner, ToDatagram(ofClient));
-    _socket.Send(sender, ToDatagram(ofHost));
+    Send(host.Owner, ToDatagram(ofClient), now);
+    Send(sender, ToDatagram(ofHost), now);
 }
 
 } // namespace ovelin::master
