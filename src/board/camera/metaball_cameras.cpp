@@ -72,4 +72,8 @@ void CameraAlpha::OnStart() {
     _material = LoadAlphaSetter(GetWorld());
 }
 
+void MetaballCamera::CheckParts() const {
+    NeedComponent<Camera>();
+}
+
 } // namespace ovelin::board

@@ -10,6 +10,7 @@ namespace ovelin::board {
 /// the alpha of the result is the blobs' density. The camera must not clear.
 class MetaballCamera final : public Component, public ICameraListener {
 public:
+    void CheckParts() const override;
     Handle<board::WorldRenderingCamera> WorldRenderingCamera;
 
     /// Null until the world's picture exists. It does not follow the screen's size.

@@ -14,4 +14,8 @@ void WorldRenderingCamera::Invalidate() {
     GetCamera().TargetTexture = _texture;
 }
 
+void WorldRenderingCamera::CheckParts() const {
+    NeedComponent<Camera>();
+}
+
 } // namespace ovelin::board

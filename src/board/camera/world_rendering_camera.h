@@ -9,6 +9,7 @@ namespace ovelin::board {
 /// Makes the camera of its object render into a texture of the screen's size.
 class WorldRenderingCamera final : public Component {
 public:
+    void CheckParts() const override;
     Camera& GetCamera() const;
 
     /// Null until it has started.

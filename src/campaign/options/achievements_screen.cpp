@@ -73,4 +73,8 @@ void AchievementsScreen::Show() {
     Object().RequireComponent<Animator>().SetFlag("Show", true);
 }
 
+void AchievementsScreen::CheckParts() const {
+    NeedComponent<Animator>().NeedFlags({"Show"});
+}
+
 } // namespace ovelin::campaign

@@ -42,6 +42,7 @@ public:
 /// is set.
 class AchievementsScreen final : public Component, public IInjected {
 public:
+    void CheckParts() const override;
     /// Gets an instance of `Row` for each achievement.
     Handle<SceneObject> List;
     std::shared_ptr<ObjectTemplate> Row;

@@ -21,4 +21,8 @@ void MusicParticles::OnFrame() {
     else particles.Play();
 }
 
+void MusicParticles::CheckParts() const {
+    NeedComponent<ParticleSystem>();
+}
+
 } // namespace ovelin::campaign

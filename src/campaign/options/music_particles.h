@@ -15,6 +15,7 @@ namespace ovelin::campaign {
 /// Plays its object's particles only while the music is on.
 class MusicParticles final : public Component, public IInjected {
 public:
+    void CheckParts() const override;
     void Inject(Scope& scope) override;
 
 private:

@@ -57,4 +57,8 @@ void OptionsPopup::SetShown(bool isShown) const {
     Object().RequireComponent<Animator>().SetFlag("Appear", isShown);
 }
 
+void OptionsPopup::CheckParts() const {
+    NeedComponent<Animator>().NeedFlags({"Appear"});
+}
+
 } // namespace ovelin::campaign

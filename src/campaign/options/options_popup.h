@@ -26,6 +26,7 @@ struct PublishingSettings;
 /// The main menu's options. Its object's `Animator` shows it while the flag "Appear" is set.
 class OptionsPopup final : public Component, public IInjected {
 public:
+    void CheckParts() const override;
     Handle<Button> HidePopupButton;
     /// Behind the panel; it closes the popup too.
     Handle<Button> BlockerButton;

@@ -20,4 +20,8 @@ void ToggleButton::Toggle() {
     InvalidateSprite();
 }
 
+void ToggleButton::CheckParts() const {
+    NeedComponent<Button>();
+}
+
 } // namespace ovelin::campaign

@@ -9,6 +9,7 @@ namespace ovelin::campaign {
 /// Makes its object's button a switch with a picture for each state.
 class ToggleButton final : public Component {
 public:
+    void CheckParts() const override;
     Handle<Image> Icon;
     std::shared_ptr<Sprite> OnSprite;
     std::shared_ptr<Sprite> OffSprite;

@@ -42,4 +42,9 @@ IVec2 OvelinMainMenuCanvas::PixelSize() const {
     return camera ? camera->PixelSize() : GetWorld().GetScreen().Size;
 }
 
+void OvelinMainMenuCanvas::CheckParts() const {
+    NeedComponent<Canvas>();
+    NeedComponent<CanvasScaler>();
+}
+
 } // namespace ovelin::foundation

@@ -8,6 +8,7 @@ namespace ovelin::foundation {
 /// Its object needs a `Canvas` and a `CanvasScaler`.
 class OvelinMainMenuCanvas final : public Component {
 public:
+    void CheckParts() const override;
     void Invalidate();
 
 private:

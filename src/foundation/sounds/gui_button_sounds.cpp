@@ -50,4 +50,8 @@ const GuiButtonSoundSettings& StyledGuiButtonSounds::GetSettings() const {
     return *Settings;
 }
 
+void GuiButtonSoundsBase::CheckParts() const {
+    NeedComponent<Widget>();
+}
+
 } // namespace ovelin::foundation

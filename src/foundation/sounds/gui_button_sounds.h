@@ -12,6 +12,7 @@ namespace ovelin::foundation {
 /// pointer is dragged off it and back. A button that is not interactable is silent.
 class GuiButtonSoundsBase : public Component, public IPointerListener {
 public:
+    void CheckParts() const override;
     void OnPointerDown(Vec2 position) override;
     void OnPointerExit() override;
     void OnPointerEnter() override;

@@ -50,4 +50,8 @@ void MultiplayerVoterView::OnCreate() {
         _selectors.emplace_back(toggle);
 }
 
+void MultiplayerVoterView::CheckParts() const {
+    NeedComponent<Button>();
+}
+
 } // namespace ovelin::multiplayer

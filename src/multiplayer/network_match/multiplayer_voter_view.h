@@ -12,6 +12,7 @@ namespace ovelin::multiplayer {
 /// A button with a toggle for each player's vote. The first toggle is that of this device.
 class MultiplayerVoterView final : public Component {
 public:
+    void CheckParts() const override;
     [[nodiscard]] DisposablePtr AddClickListener(std::function<void()> action,
                                                  std::function<bool()> needDisable = {}) const;
 

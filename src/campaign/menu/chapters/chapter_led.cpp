@@ -27,4 +27,8 @@ void ChapterLed::Show(const std::shared_ptr<Sprite>& sprite) {
     Object().RequireComponent<Image>().Picture = sprite;
 }
 
+void ChapterLed::CheckParts() const {
+    NeedComponent<Image>();
+}
+
 } // namespace ovelin::campaign

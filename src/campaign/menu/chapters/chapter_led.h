@@ -8,6 +8,7 @@ namespace ovelin::campaign {
 /// while the chapter is selected.
 class ChapterLed final : public Component {
 public:
+    void CheckParts() const override;
     std::shared_ptr<Sprite> EnabledSprite;
     std::shared_ptr<Sprite> DisabledSprite;
     std::shared_ptr<Sprite> SelectedSprite;

@@ -102,4 +102,8 @@ void ChapterOnScreenElement::AnimateMascot() {
     if (!playing || playing->Animation().Name != mood) rig.Play(0, mood, Loop::Yes);
 }
 
+void ChapterOnScreenElement::CheckParts() const {
+    NeedComponent<Button>();
+}
+
 } // namespace ovelin::campaign

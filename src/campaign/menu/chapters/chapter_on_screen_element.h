@@ -19,6 +19,7 @@ class ChapterProgress;
 /// A chapter's button, below the `ChapterSelectionScreen`.
 class ChapterOnScreenElement final : public Component, public IInjected {
 public:
+    void CheckParts() const override;
     int ChapterNumber = 1;
     /// Shown while it is selected.
     Handle<SceneObject> Selection;

@@ -139,4 +139,8 @@ void HintButton::Fields(FieldList& fields) {
     fields.Add("Button", Button).Add("HintLamp", HintLamp);
 }
 
+void HintLamp::CheckParts() const {
+    NeedComponent<RigGraphic>();
+}
+
 } // namespace ovelin::match

@@ -22,6 +22,7 @@ class HintState;
 /// While it runs it owns the charge, and copies it into the level's `HintState`.
 class HintLamp final : public Component {
 public:
+    void CheckParts() const override;
     /// Its local y is the level to which the lamp is filled.
     Handle<SceneObject> ClippingBone;
     float HintSpeedMultiplier = 1;

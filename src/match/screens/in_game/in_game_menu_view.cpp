@@ -65,4 +65,8 @@ void InGameMenuView::Fields(FieldList& fields) {
         .Add("ModeButton", ModeButton);
 }
 
+void InGameMenuView::CheckParts() const {
+    NeedComponent<Canvas>();
+}
+
 } // namespace ovelin::match

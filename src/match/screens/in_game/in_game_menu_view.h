@@ -12,6 +12,7 @@ namespace ovelin::match {
 /// The controls round the board.
 class InGameMenuView final : public Component, public IMatchProcessView {
 public:
+    void CheckParts() const override;
     /// The members that a lesson can hide or point at. They combine with `|`.
     enum class MemberType {
         AbilityPanel = 1,
