@@ -61,7 +61,7 @@ public:
         const auto scope = builder.Build();
         Social = Share(
             (*this)->GetScenes().CreateObject("Social").AddComponent<campaign::SocialBehaviour>());
-        Social->Inject(*scope);
+        Social->InjectFrom(*scope);
         scope->Dispose();
 
         Campaign = campaign::Campaign::Load();

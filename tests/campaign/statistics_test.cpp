@@ -91,7 +91,7 @@ TEST(StatisticsReporter, PostsTheRecordWhenThereIsANetworkAndLogsARefusal) {
         builder.Register<GameStatistics>().SingleInstance();
         const auto scope = builder.Build();
         auto& reporter = world.Make("{}").AddComponent<StatisticsReporter>();
-        reporter.Inject(*scope);
+        reporter.InjectFrom(*scope);
         CountMove(*scope->Resolve<GameStatistics>(), 1, 1);
         scope->Dispose();
         EXPECT_TRUE(world.Start(reporter.ReportStatistics()).IsDone());

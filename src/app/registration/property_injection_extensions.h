@@ -13,7 +13,7 @@ namespace ovelin::app::PropertyInjectionExtensions {
 
 template <class T>
 T& Autowire(T& component, Scope& scope) {
-    if (auto* injected = dynamic_cast<IInjected*>(&component)) injected->Inject(scope);
+    if (auto* injected = dynamic_cast<IInjected*>(&component)) injected->InjectFrom(scope);
     return component;
 }
 
@@ -34,7 +34,7 @@ Registration& RegisterBehavior(ContainerBuilder& builder, std::function<T*(Scope
         if (!component) return nullptr;
         SceneObject& object = component->Object();
         for (auto* injected : object.GetComponentsInChildren<IInjected>(Inactive::Include)) {
-            injected->Inject(scope);
+            injected->InjectFrom(scope);
         }
         return Share(*component);
     });

@@ -178,6 +178,7 @@ Routine SceneLoader::LoadLabWithoutTransition() {
         // In the frame of the load, so that the menu has its services before it starts.
         const auto lab = (*_labFactory)();
         _sceneLifetime = lab;
+        if (!lab->Value) throw DataError("it has no Laboratory");
         const Handle<ChapterSelectionScreen> chapters =
             World::Current().GetScenes().FindComponent<ChapterSelectionScreen>();
         if (!chapters) throw DataError("it has no ChapterSelectionScreen");

@@ -61,6 +61,7 @@ void MainScreen::Fields(FieldList& fields) {
 }
 
 void MainScreen::OnStart() {
+    RequireInjected();
     using foundation::ButtonOnClickAdder::AddClickListener;
 
     ImagePreview->SetEnabled(false);

@@ -11,6 +11,10 @@ void MusicParticles::Inject(Scope& scope) {
     _sounds = scope.Resolve<foundation::OvelinSounds>();
 }
 
+void MusicParticles::OnStart() {
+    RequireInjected();
+}
+
 void MusicParticles::OnFrame() {
     const bool isMuted = _sounds->IsMusicMuted();
     if (_wasMuted == isMuted) return;

@@ -19,6 +19,7 @@ public:
     void Inject(Scope& scope) override;
 
 private:
+    void OnStart() override;
     void OnFrame() override;
 
     std::shared_ptr<foundation::OvelinSounds> _sounds;

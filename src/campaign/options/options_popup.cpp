@@ -30,6 +30,7 @@ void OptionsPopup::Fields(FieldList& fields) {
 }
 
 void OptionsPopup::OnStart() {
+    RequireInjected();
     SoundsToggleButton->State = !_sounds->IsSoundsMuted();
     SoundsToggleButton->OnClick = [this](bool isOn) { _sounds->MuteEffects(!isOn); };
     MusicToggleButton->State = !_sounds->IsMusicMuted();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/namespace.h"
+#include "engine/core/error.h"
 
 namespace ovelin::engine {
 
@@ -11,8 +11,23 @@ class Scope;
 class IInjected {
 public:
     virtual ~IInjected() = default;
-    /// May be called more than once.
+
+    /// Gives it the services of `scope`. May be called more than once.
+    void InjectFrom(Scope& scope) {
+        Inject(scope);
+        _isInjected = true;
+    }
+    /// Throws `InvalidOperationError` until it has its services, as when it lies where they are
+    /// never given.
+    void RequireInjected() const {
+        if (!_isInjected) throw InvalidOperationError("it has not been given its services");
+    }
+
+protected:
     virtual void Inject(Scope& scope) = 0;
+
+private:
+    bool _isInjected = false;
 };
 
 } // namespace ovelin::engine

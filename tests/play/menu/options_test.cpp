@@ -75,7 +75,7 @@ TEST(Links, ThatTheDesktopCannotOpenAreLogged) {
     MenuGame game;
     SceneObject& link = game.Make(
         R"({"components": {"Button": {}, "OpenLinkOnClick": {"Url": "https://ovelin.example"}}})");
-    link.RequireComponent<IInjected>().Inject(*game.Resolve<Scope>());
+    link.RequireComponent<IInjected>().InjectFrom(*game.Resolve<Scope>());
     game.Step();
 
     const ScopedVariable noPrograms("PATH", "");

@@ -68,6 +68,7 @@ void ChapterOnScreenElement::Fields(FieldList& fields) {
 }
 
 void ChapterOnScreenElement::OnStart() {
+    RequireInjected();
     Deselect();
     Object().RequireComponent<Button>().Clicked.AddListener([this] { Select(false, {}); });
 }

@@ -55,6 +55,11 @@ void ChapterSelectionScreen::Validate() const {
     if (!NormalTile || !HardTile) throw DataError("it needs a NormalTile and a HardTile");
 }
 
+void ChapterSelectionScreen::OnStart() {
+    RequireInjected();
+    StartCoroutine(Start());
+}
+
 Routine ChapterSelectionScreen::Start() {
     const auto buttons = Object().GetComponentsInChildren<ChapterOnScreenElement>();
     _chapters.assign(buttons.begin(), buttons.end());

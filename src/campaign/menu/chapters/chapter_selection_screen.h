@@ -48,7 +48,7 @@ public:
 private:
     using Slides = std::vector<Handle<Slide>>;
 
-    void OnStart() override { StartCoroutine(Start()); }
+    void OnStart() override;
     Routine Start();
     Routine CreateLevelElements();
     Routine ShowGoal(Handle<Slide> slide, Handle<ChapterOnScreenElement> button);

@@ -72,6 +72,7 @@ void Slide::OnEnable() {
 }
 
 void Slide::OnStart() {
+    if (!Level) throw InvalidOperationError("a tile was made without its level");
     _mainCamera = Object().RequireComponentInParent<Canvas>().GetCamera();
     Button->Clicked.AddListener([this] { Select(); });
     Text->SetText(std::to_string(NumberInLab));
