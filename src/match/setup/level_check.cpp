@@ -19,6 +19,8 @@ using namespace rules;
 // The highest numbers that the counters of a bomb and of a frozen socket can show.
 constexpr int LongestFuse = 5;
 constexpr int LongestFrost = 9;
+/// Far beyond any level's, and few enough that the strip can show a mark for each.
+constexpr int LongestLimit = 99;
 
 template <class... Args>
 void Require(bool holds, fmt::format_string<Args...> problem, Args&&... args) {
@@ -87,10 +89,11 @@ void CheckLimits(const LevelVariant& level) {
                     "a training level cannot have a limit");
             break;
     }
-    Require(!level.NeedLimitRounds || level.RoundsLimit > 0, "the limit of {} rounds is too low",
-            level.RoundsLimit);
-    Require(!level.NeedLimitActions || level.ActionsLimit > 0, "the limit of {} actions is too low",
-            level.ActionsLimit);
+    Require(!level.NeedLimitRounds || (level.RoundsLimit > 0 && level.RoundsLimit <= LongestLimit),
+            "the limit of {} rounds is outside 1 to {}", level.RoundsLimit, LongestLimit);
+    Require(
+        !level.NeedLimitActions || (level.ActionsLimit > 0 && level.ActionsLimit <= LongestLimit),
+        "the limit of {} actions is outside 1 to {}", level.ActionsLimit, LongestLimit);
 }
 
 MatchRoot& CheckWhole(const Scenes& scenes) {

@@ -75,7 +75,8 @@ TEST_F(LevelCommands, CheckFailsForALevelThatWasChangedByHand) {
         std::string Complaint;
     } cases[] = {
         {Files.SceneFile(Level), R"("RoundsLimit": 2)", R"("RoundsLimit": 1)", "the hints lose"},
-        {Files.SceneFile(Level), R"("RoundsLimit": 2)", R"("RoundsLimit": 0)", "is too low"},
+        {Files.SceneFile(Level), R"("RoundsLimit": 2)", R"("RoundsLimit": 0)", "outside 1 to 99"},
+        {Files.SceneFile(Level), R"("RoundsLimit": 2)", R"("RoundsLimit": 100)", "outside 1 to 99"},
         {Files.SceneFile(Level), R"("RoundsLimit": 2)", R"("RoundsLimit": 3)", ".json is stale"},
         {Files.SceneFile(Level), "SocketWithSleepOvelin", "SocketWithOvelin", ".svg is stale"},
         {Files.SceneListFile(), "Level2", "Level3", "the scene list is stale"},
