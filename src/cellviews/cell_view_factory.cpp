@@ -90,7 +90,12 @@ template <class View>
 View& CellViewFactory::CreateBlockView(std::string name, Socket socket) {
     SceneObject& object =
         PutInSocket(GetScenes().CreateObject(std::move(name)), socket, Keep::WorldPlacement);
-    return SetSounds(object.AddComponent<View>());
+    try {
+        return SetSounds(object.AddComponent<View>());
+    } catch (const DataError&) {
+        object.DestroyNow();
+        throw;
+    }
 }
 
 Handle<rules::IOvelinView> CellViewFactory::CreateBasicCellView(Socket socket, int playerId) {

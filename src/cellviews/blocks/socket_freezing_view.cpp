@@ -5,7 +5,9 @@
 #include "cellviews/animation/skeletal_animation_extensions.h"
 #include "cellviews/blocks/molecule_green_content.h"
 #include "cellviews/cell_resources.h"
+#include "engine/core/error.h"
 #include "engine/render/meshes/line_renderer.h"
+#include "engine/scene/object_template.h"
 #include "engine/scene/world.h"
 #include "engine/skeleton/bone_follower.h"
 #include "foundation/animation/material_helper.h"
@@ -44,6 +46,17 @@ Routine FadeInPart(Handle<Renderer> part) {
 
 } // namespace
 
+void SocketFreezingView::OnCreate() {
+    // At once, so that whoever adds a view whose eye cannot be made learns of it.
+    SceneObject& eye = GetWorld().GetScenes().Instantiate(CellResources::SocketEye, &Object());
+    _eye = eye.GetComponent<RigRenderer>();
+    if (!_eye || !eye.GetComponentInChildren<BoneFollower>()) {
+        throw DataError(fmt::format("{}{}: an eye needs a RigRenderer and a BoneFollower",
+                                    CellResources::SocketEye, ObjectTemplate::Extension));
+    }
+    _eye->IsVisible = false;
+}
+
 void SocketFreezingView::OnStart() {
     // Even if it fails: a turn must not wait for ever.
     _isStarted = true;
@@ -62,11 +75,9 @@ void SocketFreezingView::CreateFilling(const board::SocketView& socket) {
 }
 
 void SocketFreezingView::CreateEye(const board::SocketView& socket) {
-    SceneObject& object = GetWorld().GetScenes().Instantiate(CellResources::SocketEye, &Object());
+    SceneObject& object = _eye->Object();
     object.GetTransform().SetLocalPosition(EyePosition);
-    _eye = object.RequireComponent<RigRenderer>();
     _eye->GetRig().SetSkin(SkinName());
-    _eye->IsVisible = false;
     _idle = std::make_shared<Idle>(*_eye, object);
 
     const Handle indicator = object.GetComponentInChildren<BoneFollower>();

@@ -30,6 +30,7 @@ protected:
     virtual std::string ContentMaterialName() const { return "FrozenSocketMaterial"; }
     virtual std::string SkinName() const { return "green"; }
 
+    void OnCreate() override;
     void OnStart() override;
 
 private:

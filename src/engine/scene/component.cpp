@@ -62,22 +62,26 @@ void Component::NeedFields(std::initializer_list<Reference> fields) {
     }
 }
 
-bool Component::Call(Hook hook) noexcept {
+bool Component::Call(Hook hook, std::string* failure) noexcept {
     try {
         (this->*hook)();
         return true;
     } catch (...) {
-        LogError("{} of \"{}\" failed: {}", TypeName(typeid(*this)), _object ? _object->Path() : "",
-                 Describe(std::current_exception()));
+        const std::string problem = Describe(std::current_exception());
+        if (failure) *failure = problem;
+        else {
+            LogError("{} of \"{}\" failed: {}", TypeName(typeid(*this)),
+                     _object ? _object->Path() : "", problem);
+        }
         return false;
     }
 }
 
-void Component::CreateIfActive() {
+void Component::CreateIfActive(std::string* failure) {
     if (_isCreated || _isShutDown || !_object->IsActive()) return;
     _isCreated = true;
     _world->Enlist(*this);
-    if (!Call(&Component::OnCreate)) Fail();
+    if (!Call(&Component::OnCreate, failure)) Fail();
 }
 
 void Component::Start() {

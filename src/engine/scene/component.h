@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
@@ -99,9 +100,9 @@ private:
     using Hook = void (Component::*)();
 
     [[noreturn]] static void FailMissingPart(const std::type_info& type);
-    /// Whether the hook returned; one that throws is logged.
-    bool Call(Hook hook) noexcept;
-    void CreateIfActive();
+    /// Whether the hook returned. What it throws is logged, or with `failure` described there.
+    bool Call(Hook hook, std::string* failure = nullptr) noexcept;
+    void CreateIfActive(std::string* failure = nullptr);
     void Start();
     void Fail();
     void UpdateRunning();

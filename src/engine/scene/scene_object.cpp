@@ -102,23 +102,30 @@ void SceneObject::Attach(const std::shared_ptr<Component>& component) {
     RequireAlive();
     component->_object = *this;
     component->_world = &_world;
+    const Component& added = *component;
     try {
         component->CheckParts();
     } catch (const DataError& error) {
         component->_object = nullptr;
-        const Component& refused = *component;
         throw DataError(
-            fmt::format("\"{}\": {} {}", Path(), TypeName(typeid(refused)), error.what()));
+            fmt::format("\"{}\": {} {}", Path(), TypeName(typeid(added)), error.what()));
     }
-    Adopt(component);
+    std::string failure;
+    Adopt(component, &failure);
+    // Whoever adds it learns that it cannot serve, and nothing of it runs.
+    if (component->_hasFailed) {
+        component->DestroyNow();
+        throw DataError(
+            fmt::format("\"{}\": {} cannot be made: {}", Path(), TypeName(typeid(added)), failure));
+    }
 }
 
-void SceneObject::Adopt(const std::shared_ptr<Component>& component) {
+void SceneObject::Adopt(const std::shared_ptr<Component>& component, std::string* failure) {
     component->_object = *this;
     component->_world = &_world;
     _components.push_back(component);
     _world.NoteHierarchyChange();
-    component->CreateIfActive();
+    component->CreateIfActive(failure);
     component->UpdateRunning();
 }
 

@@ -64,7 +64,7 @@ public:
 
     /// On an active object, the component's `OnCreate` and `OnEnable` run within this call.
     /// Throws `DataError`, and leaves the object as it was, when the object lacks a part that the
-    /// component needs.
+    /// component needs or when its `OnCreate` fails.
     template <std::derived_from<Component> T, class... Args>
     T& AddComponent(Args&&... args) {
         const auto component = std::make_shared<T>(std::forward<Args>(args)...);
@@ -166,7 +166,8 @@ private:
         return _isActiveSelf || inactive == Inactive::Include;
     }
     /// Attaches without asking what the component needs, for a file that checks it once whole.
-    void Adopt(const std::shared_ptr<Component>& component);
+    /// With `failure`, what a failing `OnCreate` throws is described there instead of logged.
+    void Adopt(const std::shared_ptr<Component>& component, std::string* failure = nullptr);
     [[noreturn]] void FailMissingComponent(const std::type_info& type) const;
     void RequireAlive() const;
     SceneObject& SceneRoot();

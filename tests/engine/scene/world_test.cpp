@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/error.h"
@@ -124,19 +126,33 @@ TEST_F(Worlds, AComponentThatFailsToBeginRunsNoMore) {
         std::string& Calls;
         std::string Failing;
     };
-    for (const char* failing : {"create", "start"}) {
+    const struct {
+        const char* Failing;
+        bool IsAddedWhileActive;
+        const char* Thrown;
+    } cases[] = {
+        {"create", true, "\"Half\": Broken cannot be made: half made"},
+        {"create", false, "nothing was thrown"},
+        {"start", true, "nothing was thrown"},
+    };
+    std::vector<SceneObject*> halves;
+    for (const auto& [failing, isAddedWhileActive, thrown] : cases) {
         SCOPED_TRACE(failing);
-        SceneObject& object = world->GetScenes().CreateObject("Half");
-        const Broken& broken = object.AddComponent<Broken>(calls, failing);
+        const std::string hook = failing;
+        SceneObject& object = *halves.emplace_back(&world->GetScenes().CreateObject("Half"));
+        object.SetActive(isAddedWhileActive);
+        EXPECT_EQ(ErrorOf([&] { object.AddComponent<Broken>(calls, hook); }), thrown);
+        object.SetActive(true);
         world.Step(3);
         object.SetActive(false);
-        world->Quit();
-        object.DestroyNow();
 
         EXPECT_EQ(TakeCalls(), "");
-        EXPECT_FALSE(broken.IsRunning());
-        EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("half made")));
+        const bool isLogged = std::string(thrown) == "nothing was thrown";
+        EXPECT_EQ(world.TakeErrors().size(), isLogged ? 1 : 0);
     }
+    world->Quit();
+    for (SceneObject* half : halves) half->DestroyNow();
+    EXPECT_EQ(TakeCalls(), "");
 }
 
 TEST_F(Worlds, AnObjectKeepsOnePlacementOrTheOtherUnderANewParent) {

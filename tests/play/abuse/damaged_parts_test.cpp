@@ -27,6 +27,7 @@ TEST(DamagedParts, AnEmptiedViewTemplateLeadsBackToTheMenu) {
         {"BombCellView", "Part_2.1_Sleep_All/Level4"},
         {"JellyCellView", "Part_1.5_Classic/Level25"},
         {"TeleportSocketView_Blue", "Part_2.1_Sleep_All/Level1"},
+        {"MoleculeCellView", "Part_2.2_Sleep_Paint/Level1"},
     };
     for (const auto& [name, level] : cases) {
         for (const char* text : {"{}", R"({"components": {}})"}) {
