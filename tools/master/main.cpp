@@ -36,19 +36,35 @@ void ServeUntilStopped(const std::string& addressText, std::uint16_t port,
     }
 }
 
+/// The most that any limit may be.
+constexpr double Most = 1e9;
+
+/// Lets through a number from `least`, or above it, to `Most`. Unlike the checks of the option
+/// library it refuses "nan", which passes every comparison and would lift the limit.
+CLI::Validator NumberFrom(double least, bool isLeastAllowed = true) {
+    const std::string range = fmt::format("{}{} - {}]", isLeastAllowed ? '[' : '(', least, Most);
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            double value = 0;
+            const bool isIn = CLI::detail::lexical_cast(text, value) &&
+                              (isLeastAllowed ? value >= least : value > least) && value <= Most;
+            return isIn ? "" : fmt::format("\"{}\" is not a number in {}", text, range);
+        },
+        "in " + range);
+}
+
 /// Adds the two options that shape one of the limits.
 void AddRateOptions(CLI::App& options, const std::string& name, const std::string& what,
                     master::RateLimit& limit, double smallestBurst = 1) {
-    constexpr double Most = 1e9;
     options
         .add_option(fmt::format("--{}-per-second", name), limit.PerSecond,
                     fmt::format("{} in a second", what))
-        ->check(CLI::PositiveNumber)
+        ->check(NumberFrom(0, false))
         ->capture_default_str();
     options
         .add_option(fmt::format("--{}-burst", name), limit.Burst,
                     fmt::format("{} at once, after a quiet while", what))
-        ->check(CLI::Range(smallestBurst, Most))
+        ->check(NumberFrom(smallestBurst))
         ->capture_default_str();
 }
 
@@ -73,12 +89,12 @@ int main(int argc, char** argv) {
     options
         .add_option("--hosts-per-address", limits.HostsPerAddress,
                     "The hosts that one address may have registered at once")
-        ->check(CLI::PositiveNumber)
+        ->check(NumberFrom(1))
         ->capture_default_str();
     options
         .add_option("--addresses", limits.Addresses,
                     "The addresses remembered at most; the one quiet the longest makes room")
-        ->check(CLI::PositiveNumber)
+        ->check(NumberFrom(1))
         ->capture_default_str();
     CLI11_PARSE(options, argc, argv);
 

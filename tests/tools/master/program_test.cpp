@@ -1,6 +1,7 @@
 #include <chrono>
 #include <csignal>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,25 +14,33 @@ namespace {
 using namespace multiplayer;
 using std::chrono::steady_clock;
 
+/// Starts the built master server on loopback with these options besides, its log going to a pipe
+/// whose reading end is `log`.
+pid_t StartProgram(const std::vector<std::string>& options, int& log) {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("There is no pipe to be had");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    std::vector<const char*> arguments = {OVELIN_MASTER_PROGRAM, "--bind", "127.0.0.1", "--port",
+                                          "0"};
+    for (const std::string& option : options) arguments.push_back(option.c_str());
+    arguments.push_back(nullptr);
+    pid_t process = 0;
+    const int error = posix_spawn(&process, arguments[0], &actions, nullptr,
+                                  const_cast<char* const*>(arguments.data()), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    log = ends[0];
+    if (error != 0) throw std::runtime_error("The master server cannot be started");
+    return process;
+}
+
 /// The built master server, run with its default limits on loopback by a process of its own.
 class MasterProgram {
 public:
-    MasterProgram() {
-        int log[2];
-        if (pipe(log) != 0) throw std::runtime_error("There is no pipe to be had");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, log[1], STDERR_FILENO);
-        posix_spawn_file_actions_addclose(&actions, log[0]);
-        const char* arguments[] = {
-            OVELIN_MASTER_PROGRAM, "--bind", "127.0.0.1", "--port", "0", nullptr};
-        const int error = posix_spawn(&_process, arguments[0], &actions, nullptr,
-                                      const_cast<char* const*>(arguments), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(log[1]);
-        _log = log[0];
-        if (error != 0) throw std::runtime_error("The master server cannot be started");
-
+    MasterProgram() : _process(StartProgram({}, _log)) {
         // "info: Listening on 127.0.0.1:PORT"
         std::string line;
         for (char c = 0; read(_log, &c, 1) == 1 && c != '\n';) line += c;
@@ -51,8 +60,8 @@ public:
     const Endpoint& LocalEndpoint() const { return _endpoint; }
 
 private:
-    pid_t _process = 0;
     int _log = -1;
+    pid_t _process = 0;
     Endpoint _endpoint;
 };
 
@@ -102,6 +111,30 @@ TEST(MasterProgram, HoldsEachLoopbackAddressToItsLimits) {
     }
     bob.Send(master.LocalEndpoint(), cases[0].Datagram);
     EXPECT_EQ(HostIdsIn(AnswersTo(bob, 1)).size(), defaults.HostsPerAddress + 1);
+}
+
+TEST(MasterProgram, RefusesALimitThatIsNoNumberOrOutOfRange) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--lists-per-second", "nan"},      {"--connections-burst", "nan"},
+        {"--bytes-per-second", "inf"},      {"--lists-per-second", "0"},
+        {"--connections-per-second", "-1"}, {"--bytes-burst", "1199"},
+        {"--hosts-per-address", "0"},       {"--addresses", "-1"},
+    };
+    for (const auto& options : cases) {
+        int log = -1;
+        const pid_t process = StartProgram(options, log);
+        std::string text;
+        for (char c = 0; read(log, &c, 1) == 1;) {
+            text += c;
+            if (text.ends_with("Listening")) kill(process, SIGTERM);
+        }
+        close(log);
+        int status = 0;
+        waitpid(process, &status, 0);
+        EXPECT_THAT(text, testing::HasSubstr(fmt::format("{}: \"{}\" is not a number in",
+                                                         options[0], options[1])));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << text;
+    }
 }
 
 } // namespace
