@@ -44,22 +44,30 @@ public:
         // "info: Listening on 127.0.0.1:PORT"
         std::string line;
         for (char c = 0; read(_log, &c, 1) == 1 && c != '\n';) line += c;
-        const auto port = line.substr(line.rfind(':') + 1);
-        _endpoint = {IpAddress::Loopback(), static_cast<std::uint16_t>(std::stoi(port))};
+        try {
+            const auto port = line.substr(line.rfind(':') + 1);
+            _endpoint = {IpAddress::Loopback(), static_cast<std::uint16_t>(std::stoi(port))};
+        } catch (...) {
+            // A destructor does not run for what its constructor left, and the program would stay.
+            Stop();
+            throw;
+        }
     }
     MasterProgram(const MasterProgram&) = delete;
     MasterProgram& operator=(const MasterProgram&) = delete;
 
-    ~MasterProgram() {
+    ~MasterProgram() { Stop(); }
+
+    const Endpoint& LocalEndpoint() const { return _endpoint; }
+
+private:
+    void Stop() const {
         kill(_process, SIGTERM);
         int status = 0;
         waitpid(_process, &status, 0);
         close(_log);
     }
 
-    const Endpoint& LocalEndpoint() const { return _endpoint; }
-
-private:
     int _log = -1;
     pid_t _process = 0;
     Endpoint _endpoint;
