@@ -44,8 +44,8 @@ Routine Match::Start() {
             _screenNavigator->NavigateTo<InGameMenu>(ScreenNavigator::Mode::DestroyPrevious);
         WAIT(foundation::WaitUntilLoaded([menu] { return menu->IsViewLoaded(); },
                                          "The in-game menu"));
-    } catch (const DataError& error) {
-        LogError("The level cannot be played: {}", error.what());
+    } catch (...) {
+        LogError("The level cannot be played: {}", Describe(std::current_exception()));
         _sceneLoader->LeaveFailedLevel();
         co_return;
     }

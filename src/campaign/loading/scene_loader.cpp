@@ -107,10 +107,7 @@ void SceneLoader::LoadLevel(const Handle<foundation::AnimationHelper>& animation
 }
 
 void SceneLoader::LeaveFailedLevel() {
-    Window::SetKeepsScreenAwake(false);
-    if (!TryBeginChange()) return;
-    StartCoroutineGlobal(
-        LoadLabAsync(/*withCollapse=*/true, [this] { _laboratory->ShowLevelFailure(); }));
+    StartCoroutineGlobal(LeaveFailedLevelAsync(_loadedScene));
 }
 
 void SceneLoader::LoadMultiplayerLevel(LevelDataPtr level) {
@@ -193,6 +190,17 @@ Routine SceneLoader::LoadLabWithoutTransition() {
     }
     // Nothing follows a failure: the program ends after this frame.
     while (!_laboratory) WAIT(NextFrame());
+}
+
+Routine SceneLoader::LeaveFailedLevelAsync(std::string level) {
+    // The level's own load may still be uncovering the screen, and would refuse a change.
+    while (_isLoading) WAIT(NextFrame());
+    // Unless the player has left it meanwhile.
+    if (_loadedScene != level) co_return;
+    Window::SetKeepsScreenAwake(false);
+    if (!TryBeginChange()) co_return;
+    StartCoroutineGlobal(
+        LoadLabAsync(/*withCollapse=*/true, [this] { _laboratory->ShowLevelFailure(); }));
 }
 
 Routine SceneLoader::LoadLevelAsync(Handle<foundation::AnimationHelper> animationHelper,

@@ -78,7 +78,8 @@ public:
     void LoadLevel(const Handle<foundation::AnimationHelper>& animationHelper, LevelDataPtr level,
                    const MatchStartParameter& matchStartParameter);
 
-    /// Goes back to the main menu from a level that has stopped loading, and says that it failed.
+    /// Goes back to the main menu from a level that has stopped loading, and says that it failed:
+    /// once the change that opened the level is over, unless the level has been left by then.
     void LeaveFailedLevel();
 
     /// These two keep the connection to the other peers, which every other change ends.
@@ -94,6 +95,7 @@ private:
     Routine AskForLanguage();
     Routine LoadLabAsync(bool withCollapse, std::function<void()> afterLoad);
     Routine LoadLabWithoutTransition();
+    Routine LeaveFailedLevelAsync(std::string level);
     Routine LoadLevelAsync(Handle<foundation::AnimationHelper> animationHelper, LevelDataPtr level,
                            MatchStartParameter matchStartParameter, MatchType matchType);
     Routine StartLevel(LevelDataPtr level, MatchStartParameter matchStartParameter,

@@ -46,6 +46,31 @@ TEST(DamagedParts, AnEmptiedViewTemplateLeadsBackToTheMenu) {
     }
 }
 
+/// A level whose pause button cannot be made, or whose in-game menu never comes, is left for the
+/// main menu, also while the level's own load is still uncovering the screen.
+TEST(DamagedParts, AMatchScreenThatCannotLoadLeadsBackToTheMenu) {
+    const struct {
+        const char* Template;
+        const char* Complaint;
+    } cases[] = {
+        {"PauseButtonView", "has no PauseButtonView"},
+        {"InGameMenuView", "The in-game menu was still not ready after"},
+    };
+    for (const auto& [name, complaint] : cases) {
+        SCOPED_TRACE(name);
+        const std::string file = fmt::format("Templates/Match/Screens/{}.template", name);
+        RunningGame game({.Size = TinyScreen, .ExtraAssets = {{file, "{}"}}});
+        game.FinishLoading();
+        game.OpenLevel("Assets/Levels/Part_1.1_Sleep_All/Level1.scene");
+        game.FinishLoading();
+        game.StepUntil([&] { return game.LoadedScene() == campaign::SceneLoader::MainMenuScene; },
+                       15);
+        EXPECT_EQ(game.LoadedScene(), campaign::SceneLoader::MainMenuScene);
+        EXPECT_THAT(game.TakeErrors(),
+                    Contains(AllOf(HasSubstr("The level cannot be played"), HasSubstr(complaint))));
+    }
+}
+
 /// A main menu that never finishes its load ends the game with a message, as one that cannot be
 /// read does.
 TEST(DamagedParts, AMainMenuThatNeverLoadsEndsTheGameWithAFailure) {
