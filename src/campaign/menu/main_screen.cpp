@@ -60,6 +60,15 @@ void MainScreen::Fields(FieldList& fields) {
     fields.Add("LanguagePopup", LanguagePopup);
 }
 
+void MainScreen::CheckParts() const {
+    NeedFields({{ImagePreview, "ImagePreview"},
+                {LevelsScrollbar, "LevelsScrollbar"},
+                {StartButton, "StartButton"},
+                {ShareButton, "ShareButton"},
+                {LanguagePopup, "LanguagePopup"}});
+    if (!ImagePreview->SharedMaterial) throw DataError("the ImagePreview has no material");
+}
+
 void MainScreen::OnStart() {
     RequireInjected();
     using foundation::ButtonOnClickAdder::AddClickListener;

@@ -42,6 +42,8 @@ public:
 
     void Inject(Scope& scope) override;
     void Fields(FieldList& fields) override;
+    /// Every field must name something, and the preview needs a material of its own to change.
+    void CheckParts() const override;
 
 private:
     void OnStart() override;

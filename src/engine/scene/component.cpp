@@ -90,9 +90,13 @@ void Component::Start() {
 }
 
 void Component::Fail() {
-    // What it has not set up would be used by every later hook and by its routines.
+    // What it has not set up would be used by every later hook and by its routines. Only what
+    // undoes the set-up still runs, since the world may hold what was set up before the failure.
     _hasFailed = true;
-    if (std::exchange(_isRunning, false)) _world->NoteHierarchyChange();
+    if (std::exchange(_isRunning, false)) {
+        _world->NoteHierarchyChange();
+        Call(&Component::OnDisable);
+    }
     StopAllCoroutines();
 }
 
@@ -109,7 +113,7 @@ void Component::UpdateRunning() {
 void Component::Shutdown() {
     if (std::exchange(_isShutDown, true)) return;
     UpdateRunning();
-    if (_isCreated && !_hasFailed) Call(&Component::OnDestroy);
+    if (_isCreated) Call(&Component::OnDestroy);
     StopAllCoroutines();
 }
 

@@ -116,7 +116,8 @@ private:
     bool _isRunning = false;
     bool _isStarted = false;
     bool _isShutDown = false;
-    /// Its `OnCreate` or `OnStart` threw, so nothing more of it runs.
+    /// Its `OnCreate` or `OnStart` threw, so nothing more of it runs but `OnDisable` and
+    /// `OnDestroy`.
     bool _hasFailed = false;
 };
 

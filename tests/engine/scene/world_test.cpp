@@ -126,17 +126,19 @@ TEST_F(Worlds, AComponentThatFailsToBeginRunsNoMore) {
         std::string& Calls;
         std::string Failing;
     };
+    // What undoes its set-up runs, since the world may hold what was set up before the failure.
     const struct {
         const char* Failing;
         bool IsAddedWhileActive;
         const char* Thrown;
+        const char* Undone;
     } cases[] = {
-        {"create", true, "\"Half\": Broken cannot be made: half made"},
-        {"create", false, "nothing was thrown"},
-        {"start", true, "nothing was thrown"},
+        {"create", true, "\"Half\": Broken cannot be made: half made", "destroy "},
+        {"create", false, "nothing was thrown", ""},
+        {"start", true, "nothing was thrown", "disable "},
     };
     std::vector<SceneObject*> halves;
-    for (const auto& [failing, isAddedWhileActive, thrown] : cases) {
+    for (const auto& [failing, isAddedWhileActive, thrown, undone] : cases) {
         SCOPED_TRACE(failing);
         const std::string hook = failing;
         SceneObject& object = *halves.emplace_back(&world->GetScenes().CreateObject("Half"));
@@ -145,14 +147,15 @@ TEST_F(Worlds, AComponentThatFailsToBeginRunsNoMore) {
         object.SetActive(true);
         world.Step(3);
         object.SetActive(false);
+        object.SetActive(true);
 
-        EXPECT_EQ(TakeCalls(), "");
+        EXPECT_EQ(TakeCalls(), undone);
         const bool isLogged = std::string(thrown) == "nothing was thrown";
         EXPECT_EQ(world.TakeErrors().size(), isLogged ? 1 : 0);
     }
     world->Quit();
     for (SceneObject* half : halves) half->DestroyNow();
-    EXPECT_EQ(TakeCalls(), "");
+    EXPECT_EQ(TakeCalls(), "destroy destroy ");
 }
 
 TEST_F(Worlds, AnObjectKeepsOnePlacementOrTheOtherUnderANewParent) {
