@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "campaign/loading/scene_loader.h"
@@ -13,6 +16,18 @@ using testing::Contains;
 using testing::HasSubstr;
 
 constexpr IVec2 TinyScreen{128, 72};
+
+/// What is logged when a level is opened in a game one of whose files below `Assets/` reads
+/// `text`, until the game is back in the main menu. Throws if it never comes back.
+std::vector<std::string> ErrorsOfOpening(const std::string& level, const std::string& file,
+                                         const std::string& text) {
+    RunningGame game({.Size = TinyScreen, .ExtraAssets = {{file, text}}});
+    game.FinishLoading();
+    game.OpenLevel(fmt::format("Assets/Levels/{}.scene", level));
+    game.FinishLoading();
+    game.StepUntil([&] { return game.LoadedScene() == campaign::SceneLoader::MainMenuScene; }, 15);
+    return game.TakeErrors();
+}
 
 /// A view whose template has lost its rig cannot be made, and the level that needs it is left for
 /// the main menu before anything of the view has run.
@@ -33,14 +48,8 @@ TEST(DamagedParts, AnEmptiedViewTemplateLeadsBackToTheMenu) {
         for (const char* text : {"{}", R"({"components": {}})"}) {
             SCOPED_TRACE(fmt::format("{} as {}", name, text));
             const std::string file = fmt::format("Templates/Residents/{}.template", name);
-            RunningGame game({.Size = TinyScreen, .ExtraAssets = {{file, text}}});
-            game.FinishLoading();
-            game.OpenLevel(fmt::format("Assets/Levels/{}.scene", level));
-            game.FinishLoading();
-            game.Step(60);
-            EXPECT_EQ(game.LoadedScene(), campaign::SceneLoader::MainMenuScene);
             EXPECT_THAT(
-                game.TakeErrors(),
+                ErrorsOfOpening(level, file, text),
                 Contains(AllOf(HasSubstr(level), HasSubstr(fmt::format("{}.template", name)))));
         }
     }
@@ -59,14 +68,7 @@ TEST(DamagedParts, AMatchScreenThatCannotLoadLeadsBackToTheMenu) {
     for (const auto& [name, complaint] : cases) {
         SCOPED_TRACE(name);
         const std::string file = fmt::format("Templates/Match/Screens/{}.template", name);
-        RunningGame game({.Size = TinyScreen, .ExtraAssets = {{file, "{}"}}});
-        game.FinishLoading();
-        game.OpenLevel("Assets/Levels/Part_1.1_Sleep_All/Level1.scene");
-        game.FinishLoading();
-        game.StepUntil([&] { return game.LoadedScene() == campaign::SceneLoader::MainMenuScene; },
-                       15);
-        EXPECT_EQ(game.LoadedScene(), campaign::SceneLoader::MainMenuScene);
-        EXPECT_THAT(game.TakeErrors(),
+        EXPECT_THAT(ErrorsOfOpening("Part_1.1_Sleep_All/Level1", file, "{}"),
                     Contains(AllOf(HasSubstr("The level cannot be played"), HasSubstr(complaint))));
     }
 }
