@@ -7,7 +7,8 @@
 namespace ovelin::campaign {
 
 bool LanguageItem::IsSelected() const {
-    return _localization->Language() == Language;
+    // Its services come with those of its popup, when the popup is first asked for.
+    return _localization && _localization->Language() == Language;
 }
 
 void LanguageItem::Inject(Scope& scope) {
@@ -22,8 +23,12 @@ void LanguageItem::Fields(FieldList& fields) {
 Routine LanguageItem::Initialize() {
     const auto response = std::make_shared<foundation::Localizations::LocalizationResponse>();
     WAIT(foundation::Localizations::RequestLocalization(Language, *response));
-    Text->SetText(response->Localization->LanguageName);
-    Button->Clicked.AddListener([this] { _localization->ChangeLocalization(Language); });
+    // A language whose file cannot be read has been named in the log, and keeps its label.
+    if (response->Localization) Text->SetText(response->Localization->LanguageName);
+    Button->Clicked.AddListener([this] {
+        RequireInjected();
+        _localization->ChangeLocalization(Language);
+    });
 }
 
 } // namespace ovelin::campaign

@@ -18,10 +18,14 @@ public:
 
     void Inject(Scope& scope) override { _opener = scope.Resolve<IAddressOpener>(); }
     void Fields(FieldList& fields) override { fields.Add("Url", Url); }
+    void CheckParts() const override { NeedComponent<Button>(); }
 
 private:
     void OnStart() override {
-        Object().RequireComponent<Button>().Clicked.AddListener([this] { _opener->Open(Url); });
+        Object().RequireComponent<Button>().Clicked.AddListener([this] {
+            RequireInjected();
+            _opener->Open(Url);
+        });
     }
 
     std::shared_ptr<IAddressOpener> _opener;
