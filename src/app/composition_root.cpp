@@ -1,5 +1,7 @@
 #include "app/composition_root.h"
 
+#include <fmt/core.h>
+
 #include "app/registration/common_registration.h"
 #include "app/registration/lab_registration.h"
 #include "app/registration/level_registration.h"
@@ -16,8 +18,10 @@
 #include "campaign/statistics/game_statistics.h"
 #include "campaign/statistics/statistics_reporter.h"
 #include "campaign/stored_text.h"
+#include "engine/core/error.h"
 #include "engine/platform/desktop/address_opener.h"
 #include "engine/platform/desktop/local_games_service.h"
+#include "engine/scene/object_template.h"
 #include "foundation/async/composite_disposable.h"
 #include "foundation/helpers/scene_object_creation.h"
 #include "foundation/helpers/tags.h"
@@ -118,11 +122,15 @@ void RegisterScreens(ContainerBuilder& builder) {
     builder.Register<foundation::ViewData>(viewData).SingleInstance();
 }
 
+/// Throws `DataError` when the template cannot give one, since every screen would use it.
 OvelinSounds* FindOrCreateSounds(Scope& scope) {
-    OvelinSounds* found = FindInScenes<OvelinSounds>(scope);
-    return found
-               ? found
-               : foundation::SceneObjectCreation::CreateWithComponent<OvelinSounds>("OvelinSounds");
+    if (OvelinSounds* found = FindInScenes<OvelinSounds>(scope)) return found;
+    constexpr const char* Template = "OvelinSounds";
+    auto* made = foundation::SceneObjectCreation::CreateWithComponent<OvelinSounds>(Template);
+    if (!made)
+        throw DataError(
+            fmt::format("{}{} has no OvelinSounds", Template, ObjectTemplate::Extension));
+    return made;
 }
 
 } // namespace

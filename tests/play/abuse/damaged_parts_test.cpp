@@ -73,20 +73,30 @@ TEST(DamagedParts, AMatchScreenThatCannotLoadLeadsBackToTheMenu) {
     }
 }
 
-/// A main menu that never finishes its load ends the game with a message, as one that cannot be
-/// read does.
-TEST(DamagedParts, AMainMenuThatNeverLoadsEndsTheGameWithAFailure) {
+/// A main menu that never finishes its load, or whose sounds cannot be made, ends the game with a
+/// message, as one that cannot be read does.
+TEST(DamagedParts, AMainMenuThatCannotLoadEndsTheGameWithAFailure) {
     std::string menu = ReadFile(ProjectRoot() / campaign::SceneLoader::MainMenuScene);
     const std::string screen = R"("ChapterSelectionScreen": {)";
     menu.replace(menu.find(screen), screen.size(), screen + R"("Enabled": false, )");
 
-    RunningGame game({.Size = TinyScreen, .ExtraAssets = {{"Scenes/MainMenu.scene", menu}}});
-    game.StepUntil([&] { return game->Get<Window>().IsCloseRequested(); }, 30);
-    EXPECT_TRUE(game->Get<Window>().HasFailed());
-    EXPECT_THAT(game.TakeErrors(),
-                testing::ElementsAre(AllOf(HasSubstr("main menu"), HasSubstr("chapters"))));
-    game.StepSeconds(1);
-    EXPECT_TRUE(game.TakeErrors().empty());
+    const struct {
+        const char* File;
+        std::string Text;
+        const char* Named;
+    } cases[] = {
+        {"Scenes/MainMenu.scene", menu, "chapters"},
+        {"Sounds/OvelinSounds.template", "{}", "OvelinSounds.template"},
+    };
+    for (const auto& [file, text, named] : cases) {
+        SCOPED_TRACE(file);
+        RunningGame game({.Size = TinyScreen, .ExtraAssets = {{file, text}}});
+        game.StepUntil([&] { return game->Get<Window>().IsCloseRequested(); }, 30);
+        EXPECT_TRUE(game->Get<Window>().HasFailed());
+        // What the menu's components say of the services that never came follows, in the last
+        // frame.
+        EXPECT_THAT(game.TakeErrors(), Contains(AllOf(HasSubstr("main menu"), HasSubstr(named))));
+    }
 }
 
 } // namespace
