@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -55,11 +56,14 @@ public:
     virtual void CheckParts() const {}
 
 protected:
-    /// A reference field for `NeedFields`, with its name.
+    /// A field for `NeedFields` that refers to an object or an asset, with its name.
     struct Reference {
         template <class T>
         Reference(const Handle<T>& field, const char* name)
             : IsSet(static_cast<bool>(field)), Name(name) {}
+        template <class T>
+        Reference(const std::shared_ptr<T>& field, const char* name)
+            : IsSet(field != nullptr), Name(name) {}
 
         bool IsSet;
         const char* Name;

@@ -55,21 +55,33 @@ TEST(DamagedParts, AnEmptiedViewTemplateLeadsBackToTheMenu) {
     }
 }
 
-/// A level whose pause button cannot be made, or whose in-game menu never comes, is left for the
-/// main menu, also while the level's own load is still uncovering the screen.
+/// A level whose pause button cannot be made, whose countdown lacks a bullet, or whose in-game
+/// menu never comes, is left for the main menu, also while the level's own load is still
+/// uncovering the screen.
 TEST(DamagedParts, AMatchScreenThatCannotLoadLeadsBackToTheMenu) {
+    const std::string folder = "Templates/Match/Screens/";
+    std::string countdown =
+        ReadFile(ProjectRoot() / "Assets" / folder / "RemainingMovesView.template");
+    const std::string bullet = R"("Good": "GoodBullet")";
+    countdown.replace(countdown.find(bullet), bullet.size(), R"("Good": null)");
+
     const struct {
         const char* Template;
+        std::string Text;
         const char* Complaint;
     } cases[] = {
-        {"PauseButtonView", "has no PauseButtonView"},
-        {"InGameMenuView", "The in-game menu was still not ready after"},
+        {"PauseButtonView", "{}", "has no PauseButtonView"},
+        {"RemainingMovesView", countdown,
+         R"(RemainingMovesView.template: components.RemainingMovesView: the field "Good" names nothing)"},
+        {"InGameMenuView", "{}", "The in-game menu was still not ready after"},
     };
-    for (const auto& [name, complaint] : cases) {
+    for (const auto& [name, text, complaint] : cases) {
         SCOPED_TRACE(name);
-        const std::string file = fmt::format("Templates/Match/Screens/{}.template", name);
-        EXPECT_THAT(ErrorsOfOpening("Part_1.1_Sleep_All/Level1", file, "{}"),
-                    Contains(AllOf(HasSubstr("The level cannot be played"), HasSubstr(complaint))));
+        const std::string file = fmt::format("{}{}.template", folder, name);
+        const std::vector<std::string> errors =
+            ErrorsOfOpening("Part_1.1_Sleep_All/Level1", file, text);
+        EXPECT_THAT(errors, Contains(HasSubstr("The level cannot be played")));
+        EXPECT_THAT(errors, Contains(HasSubstr(complaint)));
     }
 }
 

@@ -32,6 +32,16 @@ void RemainingMovesView::Fields(FieldList& fields) {
         .Add("MaxWidth", MaxWidth);
 }
 
+void RemainingMovesView::CheckParts() const {
+    NeedFields({{_good, "Good"},
+                {_bad, "Bad"},
+                {_puzzleBlue, "PuzzleBlue"},
+                {_puzzleYellow, "PuzzleYellow"},
+                {_puzzleGreen, "PuzzleGreen"},
+                {LooseHighlightImage, "LooseHighlightImage"},
+                {StackPanelTransform, "StackPanelTransform"}});
+}
+
 void RemainingMovesView::OnLateFrame() {
     const float width = RectTransform::Of(*StackPanelTransform).Size().x;
     if (width > MaxWidth) StackPanelTransform->GetTransform().SetLocalScale(Vec3(MaxWidth / width));

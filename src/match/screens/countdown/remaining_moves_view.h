@@ -29,6 +29,7 @@ public:
     void AddBullet(rules::CellType cellType, bool isHint) override;
 
     void Fields(FieldList& fields) override;
+    void CheckParts() const override;
 
 protected:
     void OnLateFrame() override;
