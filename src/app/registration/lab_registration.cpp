@@ -7,6 +7,7 @@
 #include "campaign/menu/initial_greeting_event.h"
 #include "campaign/menu/laboratory.h"
 #include "campaign/menu/tables/tables_container.h"
+#include "engine/core/error.h"
 #include "foundation/cameras/camera_curtain.h"
 #include "foundation/screens/view_data.h"
 #include "multiplayer/connect_screens/multiplayer_entrance.h"
@@ -33,8 +34,9 @@ void RegisterCameras(ContainerBuilder& builder) {
 void RegisterLabMenus(ContainerBuilder& builder) {
     CommonRegistration::RegisterScreenNavigator(builder);
     const auto viewData = [](Scope& scope) {
-        return std::make_shared<foundation::ViewData>(scope.Resolve<Laboratory>()->Object(),
-                                                      MenuCameraOf(scope));
+        const auto laboratory = scope.Resolve<Laboratory>();
+        if (!laboratory) throw DataError("the main menu has no active Laboratory");
+        return std::make_shared<foundation::ViewData>(laboratory->Object(), MenuCameraOf(scope));
     };
     builder.Register<foundation::ViewData>(viewData).SingleInstance();
     builder.Register<campaign::InitialGreetingEvent>().SingleInstance();

@@ -154,10 +154,18 @@ Routine SceneLoader::UncoverTitle() {
 }
 
 Routine SceneLoader::AskForLanguage() {
-    const Handle<LanguagePopup> popup = (*_languagePopupFactory)().get();
-    while (!popup->IsInitialized()) WAIT(NextFrame());
+    Handle<LanguagePopup> popup;
+    try {
+        popup = (*_languagePopupFactory)().get();
+        WAIT(foundation::WaitUntilLoaded([popup] { return popup->IsInitialized(); },
+                                         "The language popup"));
+    } catch (...) {
+        // The player can choose later in the options; until then the device's language holds.
+        LogError("The language cannot be asked for: {}", Describe(std::current_exception()));
+        co_return;
+    }
     WAIT(StartCoroutineGlobal(popup->Show()));
-    while (popup->IsOpen()) WAIT(NextFrame());
+    while (popup && popup->IsOpen()) WAIT(NextFrame());
 }
 
 Routine SceneLoader::LoadLabAsync(bool withCollapse, std::function<void()> afterLoad) {

@@ -27,4 +27,8 @@ void Laboratory::Fields(FieldList& fields) {
     fields.Add("MainCamera", MainCamera);
 }
 
+void Laboratory::CheckParts() const {
+    NeedFields({{MainCamera, "MainCamera"}});
+}
+
 } // namespace ovelin::campaign

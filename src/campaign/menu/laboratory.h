@@ -23,6 +23,7 @@ public:
 
     void Inject(Scope& scope) override;
     void Fields(FieldList& fields) override;
+    void CheckParts() const override;
 
 private:
     std::shared_ptr<foundation::LocalizationBehaviour> _localization;

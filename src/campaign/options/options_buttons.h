@@ -26,7 +26,7 @@ class CloseCreditsButton final : public Component {
 private:
     void OnCreate() override {
         Object().RequireComponent<Button>().Clicked.AddListener(
-            [this] { Object().GetComponentInParent<Animator>()->SetFlag("Show", false); });
+            [this] { Object().RequireComponentInParent<Animator>().SetFlag("Show", false); });
     }
 };
 

@@ -85,12 +85,16 @@ TEST(DamagedParts, AMatchScreenThatCannotLoadLeadsBackToTheMenu) {
     }
 }
 
-/// A main menu that never finishes its load, or whose sounds cannot be made, ends the game with a
-/// message, as one that cannot be read does.
+/// A main menu that never finishes its load, that has no camera, or whose sounds cannot be made,
+/// ends the game with a message, as one that cannot be read does.
 TEST(DamagedParts, AMainMenuThatCannotLoadEndsTheGameWithAFailure) {
     std::string menu = ReadFile(ProjectRoot() / campaign::SceneLoader::MainMenuScene);
     const std::string screen = R"("ChapterSelectionScreen": {)";
     menu.replace(menu.find(screen), screen.size(), screen + R"("Enabled": false, )");
+    std::string withoutCamera = ReadFile(ProjectRoot() / campaign::SceneLoader::MainMenuScene);
+    const std::string camera = R"("Laboratory": {"MainCamera": "MainCamera"})";
+    withoutCamera.replace(withoutCamera.find(camera), camera.size(),
+                          R"("Laboratory": {"MainCamera": null})");
 
     const struct {
         const char* File;
@@ -98,6 +102,7 @@ TEST(DamagedParts, AMainMenuThatCannotLoadEndsTheGameWithAFailure) {
         const char* Named;
     } cases[] = {
         {"Scenes/MainMenu.scene", menu, "chapters"},
+        {"Scenes/MainMenu.scene", withoutCamera, R"(the field "MainCamera" names nothing)"},
         {"Sounds/OvelinSounds.template", "{}", "OvelinSounds.template"},
     };
     for (const auto& [file, text, named] : cases) {
