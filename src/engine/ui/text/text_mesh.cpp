@@ -37,7 +37,8 @@ void TextMesh::Draw(DrawList& list, Color color, Color tint, std::int64_t frame)
     const Showing now{frame, list.ToPixels(Vec2(0)), list.PixelsPerUnit()};
     const Showing before = _last && _last->Frame == frame - 1 ? *_last : now;
     _last = now;
-    if (now.Density * _fontSize < SmallestPixelSize) return;
+    // Also when transforms that overflowed leave no density at all.
+    if (!(now.Density * _fontSize >= SmallestPixelSize)) return;
 
     const bool isZooming = !IsSameDensity(now.Density, before.Density);
     const float density = ChooseDensity(now.Density, isZooming);

@@ -30,18 +30,22 @@ void Scrollbar::Show(float value, float share) {
 }
 
 bool Scrollbar::OnGrab(Vec2 position) {
-    if (!_thumb) return false;
+    if (!HasTrack()) return false;
     _grip = FractionAt(position) - ThumbStart();
     if (_grip < 0 || _grip > _share) _grip = _share / 2;
     return true;
 }
 
 void Scrollbar::OnDrag(Vec2 position) {
-    if (_thumb && _share < 1) SetValue((FractionAt(position) - _grip) / (1 - _share));
+    if (HasTrack() && _share < 1) SetValue((FractionAt(position) - _grip) / (1 - _share));
 }
 
 void Scrollbar::Fields(FieldList& fields) {
     fields.Add("Direction", _direction).Add("Thumb", _thumb);
+}
+
+bool Scrollbar::HasTrack() const {
+    return _thumb && _thumb->Object().Parent();
 }
 
 float Scrollbar::FractionAt(Vec2 position) const {

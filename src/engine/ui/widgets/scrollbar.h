@@ -30,6 +30,8 @@ protected:
 
 private:
     float ThumbStart() const { return _value * (1 - _share); }
+    /// Whether there is a thumb, and a parent for it to move in, to be dragged.
+    bool HasTrack() const;
     float FractionAt(Vec2 position) const;
 
     Axis _direction = Axis::Horizontal;
