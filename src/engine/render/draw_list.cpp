@@ -31,7 +31,8 @@ Pixel Premultiplied(Color color, bool isAdditive) {
     const float alpha = Clamp01(color.A);
     const auto scaled = [alpha](float channel) {
         const float halfUp = Clamp01(channel) * alpha * 255 + 0.5f;
-        return static_cast<std::uint8_t>(halfUp);
+        // A shape that runs out to infinity comes with a tint of NaN, which no byte holds.
+        return std::isnan(halfUp) ? std::uint8_t{0} : static_cast<std::uint8_t>(halfUp);
     };
     // What covers nothing is only added, so both kinds of blending fit into one batch.
     return {scaled(color.R), scaled(color.G), scaled(color.B), scaled(isAdditive ? 0 : 1)};

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
 #include "engine/render/meshes/lightning_bolt.h"
@@ -63,6 +63,24 @@ TEST_F(LightningBoltTest, IsDrawnOnlyByTheCameraItWasGiven) {
     bolt->ViewCamera =
         world.Make(R"({"components": {"Camera": {"Enabled": false}}})").GetComponent<Camera>();
     EXPECT_EQ(LitPixels(), 0);
+}
+
+/// Each strike is numbered by the interval it falls in, so an interval must be long enough for
+/// that number to fit.
+TEST_F(LightningBoltTest, RefusesAStrikeIntervalTooShortToNumberItsStrikes) {
+    const struct {
+        const char* Interval;
+        const char* Error;
+    } cases[] = {
+        {"1e-30", "StrikeInterval is 1e-30, but must be at least 0.001"},
+        {"0", "StrikeInterval is 0, but must be at least 0.001"},
+        {"0.05", "nothing was thrown"},
+    };
+    for (const auto& [interval, error] : cases) {
+        const std::string text = fmt::format(
+            R"({{"components": {{"LightningBolt": {{"StrikeInterval": {}}}}}}})", interval);
+        EXPECT_THAT(ErrorOf([&] { world.Make(text); }), testing::HasSubstr(error)) << interval;
+    }
 }
 
 } // namespace

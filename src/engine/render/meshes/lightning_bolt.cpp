@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "engine/core/context.h"
 #include "engine/core/error.h"
 #include "engine/core/plane.h"
@@ -20,6 +22,8 @@ namespace {
 constexpr float CoreWidth = 0.6f;
 constexpr float GlowWidth = 2.4f;
 
+/// Seconds: a shorter interval would number the strikes past what a counter holds.
+constexpr float ShortestStrikeInterval = 0.001f;
 constexpr float MostKinksPerLeg = 64;
 /// How much of its length a kink may give to, or take from, the next.
 constexpr float KinkSlack = 0.3f;
@@ -120,9 +124,12 @@ void LightningBolt::Fields(FieldList& fields) {
 }
 
 void LightningBolt::Validate() const {
-    if (StrikeInterval <= 0 || KinkLength <= 0) {
-        throw DataError("StrikeInterval and KinkLength must be above 0");
+    if (StrikeInterval < ShortestStrikeInterval) {
+        throw DataError(fmt::format("StrikeInterval is {}, but must be at least {}", StrikeInterval,
+                                    ShortestStrikeInterval));
     }
+    if (KinkLength <= 0)
+        throw DataError(fmt::format("KinkLength is {}, but must be above 0", KinkLength));
 }
 
 } // namespace ovelin::engine
