@@ -15,6 +15,9 @@ namespace ovelin::engine {
 namespace {
 
 constexpr int QuadIndices[] = {0, 1, 2, 2, 3, 0};
+/// Past this many pixels a float no longer tells one pixel from the next, so nothing that is meant
+/// to be seen reaches so far: a shape that does was made from damaged numbers.
+constexpr float FarthestPixel = 1 << 23;
 
 std::array<Vertex, 4> Corners(const Rect& place, const Rect& uv, Color tint) {
     return {{{place.Min, uv.Min, tint},
@@ -71,6 +74,8 @@ void DrawList::SetClip(const std::optional<Rect>& clip) {
     const Vec2 from = _worldToPixels * Vec4(clip->Min, 0, 1);
     const Vec2 to = _worldToPixels * Vec4(glm::max(clip->Min, clip->Max), 0, 1);
     const auto snap = [this](Vec2 point) {
+        // A clip of no number leaves nothing to draw.
+        if (glm::any(glm::isnan(point))) return Vec2(0);
         return glm::clamp(glm::round(point), Vec2(0), Vec2(_targetSize));
     };
     _state.Clip = Rect{snap(glm::min(from, to)), snap(glm::max(from, to))};
@@ -154,6 +159,8 @@ bool DrawList::Shows(std::span<const Vertex> vertices) const {
     float opacity = 0;
     for (const Vertex& vertex : vertices) {
         const Vec2 point = ToPixels(vertex.Position);
+        // Also false for a point of no number.
+        if (!glm::all(glm::lessThanEqual(glm::abs(point), Vec2(FarthestPixel)))) return false;
         bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};
         opacity = std::max(opacity, vertex.Tint.A * _materialColor.A);
     }

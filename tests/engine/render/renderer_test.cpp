@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/render/material.h"
 #include "engine/render/meshes/line_renderer.h"
 #include "engine/render/meshes/mesh_renderer.h"
@@ -84,6 +86,29 @@ TEST(Renderer, CanDrawAClippedOverlayInPixels) {
     const Bitmap& picture = stage.Draw();
     EXPECT_EQ(CountPixels(picture, IsColor("#00FF00")), 30 * 10);
     EXPECT_THAT(PixelAt(picture, {10, 20}), IsColor("#00FF00"));
+}
+
+/// Shapes that damaged numbers sent past any screen, or to no place at all.
+class LostOverlay final : public Renderer {
+public:
+    bool IsSeenBy(const Camera* camera) const override { return camera == nullptr; }
+    void Draw(DrawList& list) override {
+        constexpr float none = std::numeric_limits<float>::quiet_NaN();
+        const Color red{1, 0, 0};
+        list.AddQuad(nullptr, {{0, 0}, {10, 10}}, {0, 1, 0});
+        list.AddQuad(nullptr, {{0, 0}, {none, 50}}, red);
+        list.AddQuad(nullptr, {{-1e30f, -1e30f}, {1e30f, 1e30f}}, red);
+        list.SetClip(Rect{{none, 0}, {none, 100}});
+        list.AddQuad(nullptr, {{0, 0}, {200, 100}}, red);
+    }
+};
+
+TEST(Renderer, LeavesOutWhatLiesFarBeyondTheScreenOrNowhere) {
+    RenderStage stage;
+    stage.Make(R"({"name": "Overlay"})").AddComponent<LostOverlay>();
+    const Bitmap& picture = stage.Draw();
+    EXPECT_EQ(CountPixels(picture, IsColor("#00FF00")), 10 * 10);
+    EXPECT_EQ(CountPixels(picture, IsColor("#FF0000")), 0);
 }
 
 TEST(MeshRenderer, SmoothsItsOutlineButNotItsSeams) {
