@@ -15,8 +15,8 @@ namespace ovelin::engine {
 namespace {
 
 constexpr int QuadIndices[] = {0, 1, 2, 2, 3, 0};
-/// Past this many pixels a float no longer tells one pixel from the next, so nothing that is meant
-/// to be seen reaches so far: a shape that does was made from damaged numbers.
+/// Past this many pixels a float holds no fraction of a pixel, and nothing that is meant to be seen
+/// reaches so far: a shape that does was made from damaged numbers.
 constexpr float FarthestPixel = 1 << 23;
 
 std::array<Vertex, 4> Corners(const Rect& place, const Rect& uv, Color tint) {
@@ -34,7 +34,7 @@ Pixel Premultiplied(Color color, bool isAdditive) {
     const float alpha = Clamp01(color.A);
     const auto scaled = [alpha](float channel) {
         const float halfUp = Clamp01(channel) * alpha * 255 + 0.5f;
-        // A shape that runs out to infinity comes with a tint of NaN, which no byte holds.
+        // A tint of no number, which no byte holds, gives no colour.
         return std::isnan(halfUp) ? std::uint8_t{0} : static_cast<std::uint8_t>(halfUp);
     };
     // What covers nothing is only added, so both kinds of blending fit into one batch.

@@ -65,23 +65,32 @@ TEST(DamagedParts, AMatchScreenThatCannotLoadLeadsBackToTheMenu) {
     const std::string bullet = R"("Good": "GoodBullet")";
     countdown.replace(countdown.find(bullet), bullet.size(), R"("Good": null)");
 
+    // The countdown is refused in a screen that is loaded apart, so that the level is left with a
+    // message of its own.
     const struct {
         const char* Template;
         std::string Text;
         const char* Complaint;
+        bool IsTheLevelsReason;
     } cases[] = {
-        {"PauseButtonView", "{}", "has no PauseButtonView"},
+        {"PauseButtonView", "{}", "has no PauseButtonView", true},
         {"RemainingMovesView", countdown,
-         R"(RemainingMovesView.template: components.RemainingMovesView: the field "Good" names nothing)"},
-        {"InGameMenuView", "{}", "The in-game menu was still not ready after"},
+         R"(RemainingMovesView.template: components.RemainingMovesView: the field "Good" names nothing)",
+         false},
+        {"InGameMenuView", "{}", "The in-game menu was still not ready after", true},
     };
-    for (const auto& [name, text, complaint] : cases) {
+    for (const auto& [name, text, complaint, isTheLevelsReason] : cases) {
         SCOPED_TRACE(name);
         const std::string file = fmt::format("{}{}.template", folder, name);
         const std::vector<std::string> errors =
             ErrorsOfOpening("Part_1.1_Sleep_All/Level1", file, text);
-        EXPECT_THAT(errors, Contains(HasSubstr("The level cannot be played")));
-        EXPECT_THAT(errors, Contains(HasSubstr(complaint)));
+        const auto left = HasSubstr("The level cannot be played");
+        if (isTheLevelsReason) {
+            EXPECT_THAT(errors, Contains(AllOf(left, HasSubstr(complaint))));
+        } else {
+            EXPECT_THAT(errors, Contains(left));
+            EXPECT_THAT(errors, Contains(HasSubstr(complaint)));
+        }
     }
 }
 

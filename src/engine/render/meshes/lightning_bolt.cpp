@@ -22,7 +22,8 @@ namespace {
 constexpr float CoreWidth = 0.6f;
 constexpr float GlowWidth = 2.4f;
 
-/// Seconds: a shorter interval would number the strikes past what a counter holds.
+/// Seconds: far shorter than any frame, and far longer than the intervals, down towards none, that
+/// would number the strikes past what a counter holds.
 constexpr float ShortestStrikeInterval = 0.001f;
 constexpr float MostKinksPerLeg = 64;
 /// How much of its length a kink may give to, or take from, the next.
