@@ -10,8 +10,6 @@
 namespace ovelin::engine {
 namespace {
 
-constexpr std::size_t MaxConnections = 16;
-constexpr std::size_t MaxTickets = 64;
 constexpr int MaxEventsPerPoll = 1024;
 constexpr double PingSeconds = 0.25;
 
@@ -31,6 +29,16 @@ constexpr std::string_view LostReason = "connection lost";
 
 std::string Join(std::string_view prefix, std::string_view rest) {
     return std::string(prefix).append(rest);
+}
+
+/// Whether a datagram of ENet's asks for a new place. Only such a datagram names no place.
+bool IsRequestForPlace(std::string_view bytes) {
+    if (bytes.size() < sizeof(enet_uint16)) return false;
+    const auto header = static_cast<unsigned>(static_cast<unsigned char>(bytes[0]) << 8U |
+                                              static_cast<unsigned char>(bytes[1]));
+    constexpr unsigned NotThePlace =
+        ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK;
+    return (header & ~NotThePlace) == ENET_PROTOCOL_MAXIMUM_PEER_ID;
 }
 
 /// Keeps ENet from giving up sooner than `KeepAlive` does. Its own check comes too late to rely on.
@@ -59,8 +67,9 @@ void UdpPeer::HostDeleter::operator()(ENetHost* host) const {
 
 UdpPeer::UdpPeer(Role role, const Endpoint& local, double now) : _role(role), _now(now) {
     const ENetAddress address = detail::ToEnet(local);
-    _host.reset(enet_host_create(&address, MaxConnections, 1, 0, 0));
+    _host.reset(enet_host_create(&address, MaxPlaces, 1, 0, 0));
     if (!_host) detail::FailToOpen(local, errno);
+    _strangePlaces.resize(_host->peerCount);
 
     _local = detail::FromEnet(_host->address);
     _host->maximumPacketSize = MaxMessageSize;
@@ -69,7 +78,7 @@ UdpPeer::UdpPeer(Role role, const Endpoint& local, double now) : _role(role), _n
     _host->peers[0].data = this;
     _host->intercept = [](ENetHost* host, ENetEvent*) -> int {
         return static_cast<UdpPeer*>(host->peers[0].data)
-            ->TakeUnconnected(
+            ->TakeDatagram(
                 detail::FromEnet(host->receivedAddress),
                 {reinterpret_cast<const char*>(host->receivedData), host->receivedDataLength});
     };
@@ -96,8 +105,9 @@ void UdpPeer::SendUnconnected(const Endpoint& target, std::string_view bytes) {
 }
 
 void UdpPeer::Introduce(std::span<const Endpoint> candidates, const std::string& ticket) {
+    ForgetOldTickets();
     if (_tickets.size() == MaxTickets) _tickets.pop_front();
-    _tickets.push_back(ticket);
+    _tickets.push_back({ticket, _now, candidates.size(), {}});
     for (const Endpoint& candidate : candidates) SendUnconnected(candidate, Probe + ticket);
 }
 
@@ -159,7 +169,9 @@ void UdpPeer::KeepAlive() {
         if (hasAcknowledged && connection.Progress == Stage::Approved)
             connection.LastSignOfLife = _now;
 
-        if (_now - connection.LastSignOfLife > TimeoutSeconds) {
+        const double limit =
+            connection.Progress == Stage::AwaitingGreeting ? GreetingSeconds : TimeoutSeconds;
+        if (_now - connection.LastSignOfLife > limit) {
             OnEnded(current, LostReason);
         } else {
             // ENet pings only an idle connection, and resends ever more slowly. Left to itself, it
@@ -168,6 +180,28 @@ void UdpPeer::KeepAlive() {
             LimitResendDelays(connection.Link);
         }
     }
+    EndStrangePlaces();
+    ForgetOldTickets();
+}
+
+void UdpPeer::EndStrangePlaces() {
+    for (std::size_t i = 0; i < _strangePlaces.size(); ++i) {
+        ENetPeer& link = _host->peers[i];
+        StrangePlace& place = _strangePlaces[i];
+        if (link.state == ENET_PEER_STATE_DISCONNECTED || Find(&link) != _connections.end()) {
+            place = {};
+        } else if (place.Since < 0 || place.Session != link.connectID) {
+            place = {link.connectID, _now};
+        } else if (_now - place.Since > GreetingSeconds) {
+            // Nobody here knows of it, so nobody is told.
+            enet_peer_reset(&link);
+            place = {};
+        }
+    }
+}
+
+void UdpPeer::ForgetOldTickets() {
+    while (!_tickets.empty() && _now - _tickets.front().Time > TicketSeconds) _tickets.pop_front();
 }
 
 void UdpPeer::ServiceEvents() {
@@ -189,22 +223,64 @@ void UdpPeer::ServiceEvents() {
     }
 }
 
-bool UdpPeer::TakeUnconnected(const Endpoint& sender, std::string_view bytes) {
-    if (bytes.empty() || bytes.front() < FirstUnconnectedByte || bytes.front() > ProbeEcho) {
-        return false;
-    }
-    if (bytes.front() < Probe) {
-        _incoming.push_back({IncomingMessageType::UnconnectedData, sender, std::string(bytes)});
+bool UdpPeer::TakeDatagram(const Endpoint& sender, std::string_view bytes) {
+    if (!bytes.empty() && bytes.front() >= FirstUnconnectedByte && bytes.front() <= ProbeEcho) {
+        TakeUnconnected(sender, bytes);
         return true;
     }
+    // The rest is ENet's, which would give a place to whoever asks while it has one.
+    return IsRequestForPlace(bytes) && !HasRoomFor(sender);
+}
 
-    const std::string ticket(bytes.substr(1));
-    if (std::ranges::find(_tickets, ticket) != _tickets.end()) {
-        // This side's own probe may have come before the other router was open to it.
-        if (bytes.front() == Probe) SendUnconnected(sender, ProbeEcho + ticket);
-        _incoming.push_back({IncomingMessageType::NatIntroductionSuccess, sender, ticket});
+void UdpPeer::TakeUnconnected(const Endpoint& sender, std::string_view bytes) {
+    if (bytes.front() < Probe) {
+        _incoming.push_back({IncomingMessageType::UnconnectedData, sender, std::string(bytes)});
+        return;
     }
-    return true;
+
+    const std::string_view text = bytes.substr(1);
+    const auto ticket =
+        std::ranges::find_if(_tickets, [&](const Ticket& known) { return known.Text == text; });
+    if (ticket == _tickets.end() || _now - ticket->Time > TicketSeconds) return;
+    std::vector<Endpoint>& holders = ticket->Holders;
+    if (holders.size() < ticket->CandidateCount && std::ranges::count(holders, sender) == 0) {
+        holders.push_back(sender);
+    }
+    // This side's own probe may have come before the other router was open to it.
+    if (bytes.front() == Probe) SendUnconnected(sender, ProbeEcho + ticket->Text);
+    _incoming.push_back({IncomingMessageType::NatIntroductionSuccess, sender, ticket->Text});
+}
+
+bool UdpPeer::HasRoomFor(const Endpoint& sender) const {
+    // A client dials, and is dialled by nobody.
+    if (_role == Role::Client) return false;
+
+    std::size_t strangeCount = 0;
+    std::size_t atAddress = 0;
+    std::size_t atEndpoint = 0;
+    for (std::size_t i = 0; i < _strangePlaces.size(); ++i) {
+        const ENetPeer& link = _host->peers[i];
+        if (link.state == ENET_PEER_STATE_DISCONNECTED || HoldsPlayer(link)) continue;
+        const Endpoint remote = detail::FromEnet(link.address);
+        ++strangeCount;
+        atAddress += remote.Address == sender.Address ? 1 : 0;
+        atEndpoint += remote == sender ? 1 : 0;
+    }
+    if (IsIntroduced(sender)) return atEndpoint == 0;
+    return atAddress < MaxStrangerPlacesPerAddress && strangeCount < MaxStrangerPlaces;
+}
+
+bool UdpPeer::IsIntroduced(const Endpoint& sender) const {
+    return std::ranges::any_of(_tickets, [&](const Ticket& ticket) {
+        return _now - ticket.Time <= TicketSeconds &&
+               std::ranges::count(ticket.Holders, sender) > 0;
+    });
+}
+
+bool UdpPeer::HoldsPlayer(const ENetPeer& link) const {
+    return std::ranges::any_of(_connections, [&](const auto& entry) {
+        return entry.second.Link == &link && entry.second.Progress != Stage::AwaitingGreeting;
+    });
 }
 
 void UdpPeer::OnLinked(ENetPeer* link) {
@@ -213,7 +289,12 @@ void UdpPeer::OnLinked(ENetPeer* link) {
         known->second.Progress = Stage::AwaitingApproval;
         SendPacket(link, Join(GreetingPrefix, known->second.Greeting));
     } else if (_role == Role::Server) {
-        Add(link, Stage::AwaitingGreeting, "");
+        const ConnectionId id = Add(link, Stage::AwaitingGreeting, "");
+        // Soon after it asked for its place, not after it was given one.
+        const StrangePlace& place = _strangePlaces[static_cast<std::size_t>(link - _host->peers)];
+        if (place.Since >= 0 && place.Session == link->connectID) {
+            _connections.at(id).LastSignOfLife = place.Since;
+        }
     } else {
         enet_peer_disconnect_now(link, 0);
     }

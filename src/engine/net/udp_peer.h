@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/net/incoming_message.h"
 
@@ -21,12 +22,31 @@ namespace ovelin::engine {
 ///
 /// It knows the time only from `Poll`, so its resending and time-outs follow the game's clock.
 /// Whatever names a connection that has ended does nothing. For the main thread only.
+///
+/// The port has a fixed number of places, and anyone who learns its endpoint may ask for one, so a
+/// place that holds no player is soon given back. A place holds a player once that side has
+/// greeted, and for a client also while it dials. Every other place (one that is being opened,
+/// waits for its greeting or was refused) ends after `GreetingSeconds`. One address may hold
+/// `MaxStrangerPlacesPerAddress` such places, and strangers as many as half of all places, so
+/// there is always room for an introduced peer: one that proved, with a probe or its echo, that it
+/// holds a ticket of this side.
 class UdpPeer {
 public:
     enum class Role { Client, Server };
 
     /// A connection that is silent, or not approved, for this many seconds ends.
     static constexpr int TimeoutSeconds = 10;
+    /// A place that holds no player ends after this long: long enough to open a connection and
+    /// greet over a slow link that loses a datagram or two.
+    static constexpr double GreetingSeconds = 3;
+    /// How long a ticket of `Introduce` is known: long enough for the other side to probe and
+    /// greet over a slow link, whatever else comes in meanwhile.
+    static constexpr double TicketSeconds = 10;
+    static constexpr std::size_t MaxPlaces = 32;
+    static constexpr std::size_t MaxStrangerPlacesPerAddress = 2;
+    static constexpr std::size_t MaxStrangerPlaces = MaxPlaces / 2;
+    /// The tickets known at once; the oldest makes room.
+    static constexpr std::size_t MaxTickets = 1024;
     static constexpr std::size_t MaxMessageSize = 256 * 1024;
 
     /// Throws a `NetworkError` when the port cannot be opened.
@@ -46,7 +66,8 @@ public:
     void SendUnconnected(const Endpoint& target, std::string_view bytes);
 
     /// Probes the places where another peer may be, which opens this side's router to it. When that
-    /// peer does the same with the same ticket, both get `NatIntroductionSuccess`.
+    /// peer does the same with the same ticket, both get `NatIntroductionSuccess`. The endpoint
+    /// that it is heard from counts as introduced for as long as the ticket is known.
     void Introduce(std::span<const Endpoint> candidates, const std::string& ticket);
 
     /// Asks a server for a connection; a `StatusChanged` tells the outcome.
@@ -82,10 +103,33 @@ private:
         void operator()(_ENetHost* host) const;
     };
 
+    struct Ticket {
+        std::string Text;
+        double Time;
+        /// How many places the other side was told of.
+        std::size_t CandidateCount;
+        /// Where it has been heard from with the ticket: no more than those.
+        std::vector<Endpoint> Holders;
+    };
+
+    /// A place of ENet's that no connection here stands for: one being opened, or one that this
+    /// side has left.
+    struct StrangePlace {
+        std::uint32_t Session = 0;
+        /// Since when; below zero for a place that is not strange.
+        double Since = -1;
+    };
+
     void SetLibraryTime() const;
     void KeepAlive();
     void ServiceEvents();
-    bool TakeUnconnected(const Endpoint& sender, std::string_view bytes);
+    bool TakeDatagram(const Endpoint& sender, std::string_view bytes);
+    void TakeUnconnected(const Endpoint& sender, std::string_view bytes);
+    bool HasRoomFor(const Endpoint& sender) const;
+    bool IsIntroduced(const Endpoint& sender) const;
+    bool HoldsPlayer(const _ENetPeer& link) const;
+    void EndStrangePlaces();
+    void ForgetOldTickets();
     void OnLinked(_ENetPeer* link);
     void OnPacket(Connections::iterator connection, std::string_view bytes);
     void OnEnded(Connections::iterator connection, std::string_view reason);
@@ -103,7 +147,9 @@ private:
     Endpoint _local;
     Connections _connections;
     std::uint64_t _lastConnectionId = 0;
-    std::deque<std::string> _tickets;
+    std::deque<Ticket> _tickets;
+    /// One for each of ENet's places, in its order.
+    std::vector<StrangePlace> _strangePlaces;
     std::deque<IncomingMessage> _incoming;
 };
 

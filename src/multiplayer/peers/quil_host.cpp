@@ -1,15 +1,23 @@
 #include "multiplayer/peers/quil_host.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "multiplayer/peers/contracts/requests.h"
+#include "multiplayer/peers/tools/local_time.h"
 #include "multiplayer/peers/tools/validate.h"
 
 namespace ovelin::multiplayer {
 namespace {
 
 constexpr float RegistrationTimeout = 5;
-constexpr std::size_t MaxExpectedGreetings = 64;
+/// An introduced client has this long to greet, whoever else is introduced meanwhile. Its ticket is
+/// known for as long, to answer its probes.
+constexpr float ExpectedGreetingSeconds = UdpPeer::TicketSeconds;
+/// A client asks again every half second until it reaches the host, and four may share an address.
+constexpr std::size_t MaxExpectedGreetingsPerAddress = 16;
+constexpr std::size_t MaxExpectedGreetings = UdpPeer::MaxTickets;
 
 } // namespace
 
@@ -73,16 +81,45 @@ void QuilHost::UnregisterHost() {
 }
 
 bool QuilHost::AcceptIntroduction(const Introduction& introduction) {
-    if (_expectedGreetings.size() == MaxExpectedGreetings) _expectedGreetings.pop_front();
-    _expectedGreetings.push_back({introduction.PeerId, introduction.Ticket});
+    ForgetOldGreetings();
+    MakeRoomForGreetingFrom(introduction.ExternalIp);
+    _expectedGreetings.push_back(
+        {{introduction.PeerId, introduction.Ticket}, introduction.ExternalIp, LocalTime::Now()});
     return true;
+}
+
+void QuilHost::ForgetOldGreetings() {
+    const float now = LocalTime::Now();
+    while (!_expectedGreetings.empty() &&
+           now - _expectedGreetings.front().Time > ExpectedGreetingSeconds) {
+        _expectedGreetings.pop_front();
+    }
+}
+
+void QuilHost::MakeRoomForGreetingFrom(const std::string& address) {
+    std::unordered_map<std::string_view, std::size_t> counts;
+    for (const ExpectedGreeting& expected : _expectedGreetings) ++counts[expected.Address];
+    // An address makes room for itself, so that strangers elsewhere cannot crowd a client out;
+    // when all are full, the address that holds the most makes room.
+    std::string_view crowded = address;
+    if (counts[address] < MaxExpectedGreetingsPerAddress) {
+        if (_expectedGreetings.size() < MaxExpectedGreetings) return;
+        crowded =
+            std::ranges::max_element(counts, {}, &decltype(counts)::value_type::second)->first;
+    }
+    _expectedGreetings.erase(
+        std::ranges::find(_expectedGreetings, crowded, &ExpectedGreeting::Address));
 }
 
 void QuilHost::OnConnectionApproval(const IncomingMessage& message) {
     const Greeting greeting = Greeting::Read(message.Bytes);
     const RemotePlayer player(greeting.ClientId);
+    ForgetOldGreetings();
     // The master server checks the password, so whoever went round it stays out.
-    const bool wasIntroduced = std::erase(_expectedGreetings, greeting) > 0;
+    const bool wasIntroduced =
+        std::erase_if(_expectedGreetings, [&](const ExpectedGreeting& expected) {
+            return expected.Expected == greeting;
+        }) > 0;
     if (wasIntroduced && !IsIdTaken(player.GetId()) && _strategy.CanPlayerConnect(*this, player)) {
         Admit(message.Connection, player);
     } else {

@@ -68,8 +68,18 @@ private:
     INetworkMessageReciever& _receiver;
     HostMessageSender _sender{*this};
     std::map<ConnectionId, RemotePlayer> _connectedPlayers;
+    struct ExpectedGreeting {
+        Greeting Expected;
+        /// Where the master server saw the client.
+        std::string Address;
+        float Time;
+    };
+
+    void ForgetOldGreetings();
+    void MakeRoomForGreetingFrom(const std::string& address);
+
     /// One for each recent introduction, oldest first.
-    std::deque<Greeting> _expectedGreetings;
+    std::deque<ExpectedGreeting> _expectedGreetings;
 };
 
 } // namespace ovelin::multiplayer

@@ -6,6 +6,7 @@
 
 #include "multiplayer/peers/quil_client.h"
 #include "multiplayer/peers/quil_host.h"
+#include "support/network/stranger.h"
 #include "support/network/test_network.h"
 #include "support/test_world.h"
 
@@ -88,6 +89,7 @@ protected:
     void Step() {
         World.Step();
         Network.Update(World->GetClock().Time);
+        for (Stranger& stranger : Strangers) stranger.Update(World->GetClock().Time);
         for (const Player& player : Players) {
             if (player.Host) player.Host->NetworkUpdate();
             if (player.Client) player.Client->NetworkUpdate();
@@ -122,6 +124,7 @@ protected:
     /// What new players take for the master server.
     Endpoint Master = Network.MasterEndpoint();
     std::deque<Player> Players;
+    std::deque<Stranger> Strangers;
 };
 
 } // namespace ovelin::test
