@@ -111,6 +111,10 @@ void UdpPeer::Introduce(std::span<const Endpoint> candidates, const std::string&
     for (const Endpoint& candidate : candidates) SendUnconnected(candidate, Probe + ticket);
 }
 
+void UdpPeer::Forget(const std::string& ticket) {
+    std::erase_if(_tickets, [&](const Ticket& known) { return known.Text == ticket; });
+}
+
 std::optional<ConnectionId> UdpPeer::Connect(const Endpoint& server, std::string greeting) {
     const ENetAddress address = detail::ToEnet(server);
     ENetPeer* link = _host ? enet_host_connect(_host.get(), &address, 1, 0) : nullptr;

@@ -45,7 +45,7 @@ public:
     static constexpr std::size_t MaxPlaces = 32;
     static constexpr std::size_t MaxStrangerPlacesPerAddress = 2;
     static constexpr std::size_t MaxStrangerPlaces = MaxPlaces / 2;
-    /// The tickets known at once; the oldest makes room.
+    /// The tickets known at once; the oldest makes room, unless the caller makes it first.
     static constexpr std::size_t MaxTickets = 1024;
     static constexpr std::size_t MaxMessageSize = 256 * 1024;
 
@@ -69,6 +69,8 @@ public:
     /// peer does the same with the same ticket, both get `NatIntroductionSuccess`. The endpoint
     /// that it is heard from counts as introduced for as long as the ticket is known.
     void Introduce(std::span<const Endpoint> candidates, const std::string& ticket);
+    /// Forgets a ticket of `Introduce` before its time.
+    void Forget(const std::string& ticket);
 
     /// Asks a server for a connection; a `StatusChanged` tells the outcome.
     /// Gives nothing when there is no room for another connection.

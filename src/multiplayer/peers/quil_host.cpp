@@ -12,12 +12,6 @@ namespace ovelin::multiplayer {
 namespace {
 
 constexpr float RegistrationTimeout = 5;
-/// An introduced client has this long to greet, whoever else is introduced meanwhile. Its ticket is
-/// known for as long, to answer its probes.
-constexpr float ExpectedGreetingSeconds = UdpPeer::TicketSeconds;
-/// A client asks again every half second until it reaches the host, and four may share an address.
-constexpr std::size_t MaxExpectedGreetingsPerAddress = 16;
-constexpr std::size_t MaxExpectedGreetings = UdpPeer::MaxTickets;
 
 } // namespace
 
@@ -107,8 +101,10 @@ void QuilHost::MakeRoomForGreetingFrom(const std::string& address) {
         crowded =
             std::ranges::max_element(counts, {}, &decltype(counts)::value_type::second)->first;
     }
-    _expectedGreetings.erase(
-        std::ranges::find(_expectedGreetings, crowded, &ExpectedGreeting::Address));
+    const auto made = std::ranges::find(_expectedGreetings, crowded, &ExpectedGreeting::Address);
+    // So that the transport never drops a ticket that is still expected.
+    Transport().Forget(made->Expected.Ticket);
+    _expectedGreetings.erase(made);
 }
 
 void QuilHost::OnConnectionApproval(const IncomingMessage& message) {

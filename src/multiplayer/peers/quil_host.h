@@ -11,6 +11,15 @@ namespace ovelin::multiplayer {
 /// of each other, and passes each one's messages on to the rest.
 class QuilHost final : public QuilPeer {
 public:
+    /// An introduced client has this long to greet, whoever else is introduced meanwhile. Its
+    /// ticket is known for as long, to answer its probes.
+    static constexpr float ExpectedGreetingSeconds = UdpPeer::TicketSeconds;
+    /// A client asks again every half second until it reaches the host, and four may share an
+    /// address, which makes room for itself alone.
+    static constexpr std::size_t MaxExpectedGreetingsPerAddress = 16;
+    /// When so many are expected, the address that has the most makes room.
+    static constexpr std::size_t MaxExpectedGreetings = UdpPeer::MaxTickets;
+
     struct HostParameters {
         /// Throws `std::invalid_argument` for a text that is too long. Only the password may be
         /// empty.

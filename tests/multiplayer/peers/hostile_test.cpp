@@ -29,9 +29,13 @@ TEST_F(Hostile, CannotKeepAFriendFromTheHostsPlaces) {
             Strangers.emplace_back(StrangeAddress(n), target, portsEach, placesEach);
         }
         StepSeconds(2 * UdpPeer::GreetingSeconds);
+        std::size_t heldCount = 0;
+        for (const Stranger& stranger : Strangers) heldCount += stranger.HeldCount();
+        EXPECT_LE(heldCount, UdpPeer::MaxStrangerPlaces);
 
         const float start = LocalTime::Now();
-        EXPECT_TRUE(Join(Add("bob" + host), host)) << addressCount;
+        Player& friendly = Add("bob" + host);
+        EXPECT_TRUE(Join(friendly, host)) << addressCount;
         EXPECT_LT(LocalTime::Now() - start, MostJoiningSeconds) << addressCount;
         std::size_t endedCount = 0;
         for (const Stranger& stranger : Strangers) {
@@ -41,7 +45,107 @@ TEST_F(Hostile, CannotKeepAFriendFromTheHostsPlaces) {
         }
         EXPECT_GE(endedCount, UdpPeer::MaxStrangerPlacesPerAddress) << "they were given too little";
         Strangers.clear();
+
+        // A client takes no connections at all.
+        const Stranger& atClient =
+            Strangers.emplace_back(StrangeAddress(0), friendly.Client->GetInternalEndpoint(), 1, 4);
+        StepSeconds(1);
+        EXPECT_EQ(atClient.MostHeld(), 0u);
+        Strangers.clear();
     }
+}
+
+/// Strangers ask to join the host 6 times a second each, under the share of an address.
+class Crowded : public LobbyFixture {
+protected:
+    explicit Crowded(const master::Limits& limits = {}) : LobbyFixture(limits) {}
+
+    /// One friend after the other.
+    void ExpectThatFriendsJoinThroughTheCrowd(std::size_t crowdSize) {
+        constexpr double AsksPerSecond = 6;
+        AddHost("ann");
+        const Crowd& crowd = Crowds.emplace_back(
+            StrangeAddress(0), crowdSize, Master, AsksPerSecond, [](std::size_t i) {
+                const IpAddress address{StrangeAddress(0).Bits + static_cast<std::uint32_t>(i)};
+                return ToDatagram(ConnectionRequest{0, "ann", fmt::format("eve{}", i), "ann", "",
+                                                    address.ToString(), 1});
+            });
+        StepSeconds(2);
+
+        for (int i = 0; i < 4; ++i) {
+            const float start = LocalTime::Now();
+            Player& friendly = Add(fmt::format("bob{}", i));
+            EXPECT_TRUE(Join(friendly, "ann")) << i;
+            EXPECT_LT(LocalTime::Now() - start, MostJoiningSeconds) << i;
+            friendly.Client->Dispose();
+            StepSeconds(1);
+        }
+        EXPECT_GE(crowd.ReceivedCount(), crowd.SentCount()) << "the crowd was not answered";
+    }
+};
+
+TEST_F(Crowded, CannotKeepAFriendsIntroductionFromTheHost) {
+    ExpectThatFriendsJoinThroughTheCrowd(200);
+}
+
+/// A master server that sends a host all the introductions that it is asked for.
+class GenerousMaster : public Crowded {
+protected:
+    GenerousMaster() : Crowded(Limits()) {}
+
+    static master::Limits Limits() {
+        master::Limits limits;
+        limits.Bytes = {.PerSecond = 1e7, .Burst = 1e6};
+        return limits;
+    }
+};
+
+TEST_F(GenerousMaster, CannotCrowdAFriendsTicketOut) {
+    // Over a hundred introductions come between a friend's and its greeting.
+    ExpectThatFriendsJoinThroughTheCrowd(600);
+}
+
+/// The test plays the master server by hand, and a client on a bare transport.
+class Introductions : public LobbyFixture {
+protected:
+    /// From `address`, as the master server saw the client.
+    void Introduce(const std::string& id, const std::string& ticket, const std::string& address) {
+        Server.Send(Ann.Host->GetInternalEndpoint(),
+                    ToDatagram(Introduction{id, "ann", ticket, address, 1, address, 1}));
+        Step();
+    }
+
+    bool IsWelcome(const Greeting& greeting) {
+        Transport.Connect(Ann.Host->GetInternalEndpoint(), greeting.ToBytes());
+        std::optional<IncomingMessage> message;
+        StepUntil([&] {
+            Transport.Poll(World->GetClock().Time);
+            message = Transport.ReadMessage();
+            return message && message->Type == IncomingMessageType::StatusChanged;
+        });
+        return message->Status == ConnectionStatus::Connected;
+    }
+
+    UdpSocket Server{AnyLoopbackPort};
+    Player& Ann = (Master = Server.LocalEndpoint(), Add("ann"));
+    UdpPeer Transport{UdpPeer::Role::Client, AnyLoopbackPort, World->GetClock().Time};
+};
+
+TEST_F(Introductions, AreKeptForAWhileWhateverElseComes) {
+    constexpr float Seconds = QuilHost::ExpectedGreetingSeconds;
+    Introduce("old", "o", "127.0.0.8");
+    StepSeconds(Seconds / 2);
+    Introduce("dan", "d", "127.0.0.9");
+    // A crowd at one address makes room for itself alone.
+    for (std::size_t i = 0; i <= QuilHost::MaxExpectedGreetingsPerAddress; ++i) {
+        Introduce("eve", fmt::format("e{}", i), "127.0.0.10");
+    }
+    StepSeconds(Seconds / 2 + 0.5f);
+
+    EXPECT_FALSE(IsWelcome({"old", "o"})) << "it was kept too long";
+    EXPECT_TRUE(IsWelcome({"dan", "d"}));
+    EXPECT_FALSE(IsWelcome({"eve", "e0"})) << "its address had introduced too many since";
+    EXPECT_TRUE(IsWelcome({"eve", "e1"}));
 }
 
 } // namespace

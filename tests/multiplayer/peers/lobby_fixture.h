@@ -6,6 +6,7 @@
 
 #include "multiplayer/peers/quil_client.h"
 #include "multiplayer/peers/quil_host.h"
+#include "support/network/crowd.h"
 #include "support/network/stranger.h"
 #include "support/network/test_network.h"
 #include "support/test_world.h"
@@ -61,6 +62,8 @@ class LobbyFixture : public testing::Test {
 protected:
     static constexpr float Timeout = 5;
 
+    explicit LobbyFixture(const master::Limits& limits = {}) : Network(limits) {}
+
     Player& Add(const std::string& id) {
         return Players.emplace_back(PeerConfig("v1", Master, std::nullopt, id));
     }
@@ -90,6 +93,7 @@ protected:
         World.Step();
         Network.Update(World->GetClock().Time);
         for (Stranger& stranger : Strangers) stranger.Update(World->GetClock().Time);
+        for (Crowd& crowd : Crowds) crowd.Update(World->GetClock().Time);
         for (const Player& player : Players) {
             if (player.Host) player.Host->NetworkUpdate();
             if (player.Client) player.Client->NetworkUpdate();
@@ -125,6 +129,7 @@ protected:
     Endpoint Master = Network.MasterEndpoint();
     std::deque<Player> Players;
     std::deque<Stranger> Strangers;
+    std::deque<Crowd> Crowds;
 };
 
 } // namespace ovelin::test

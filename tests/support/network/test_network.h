@@ -8,6 +8,8 @@ namespace ovelin::test {
 /// A real master server on a loopback port, run by the test's own thread and clock.
 class TestNetwork {
 public:
+    explicit TestNetwork(const master::Limits& limits = {}) : _master(AnyLoopbackPort, limits) {}
+
     /// Peers that are given this talk to the master server, and to each other, directly.
     Endpoint MasterEndpoint() const { return _master.LocalEndpoint(); }
     /// Peers that are given `Relay().MasterStandIn()` talk through the relay.
@@ -19,7 +21,7 @@ public:
     void StopMaster() { _isMasterRunning = false; }
 
 private:
-    master::Server _master{AnyLoopbackPort};
+    master::Server _master;
     bool _isMasterRunning = true;
     LossyRelay _relay{_master.LocalEndpoint()};
 };
