@@ -108,11 +108,12 @@ TEST_F(GenerousMaster, CannotCrowdAFriendsTicketOut) {
 /// The test plays the master server by hand, and a client on a bare transport.
 class Introductions : public LobbyFixture {
 protected:
-    /// From `address`, as the master server saw the client.
+    /// From `address`, as the master server saw the client. A few at a time, so that the host's
+    /// socket holds them all until it reads them.
     void Introduce(const std::string& id, const std::string& ticket, const std::string& address) {
         Server.Send(Ann.Host->GetInternalEndpoint(),
                     ToDatagram(Introduction{id, "ann", ticket, address, 1, address, 1}));
-        Step();
+        if (++_unreadCount % 100 == 0) Step();
     }
 
     bool IsWelcome(const Greeting& greeting) {
@@ -129,6 +130,9 @@ protected:
     UdpSocket Server{AnyLoopbackPort};
     Player& Ann = (Master = Server.LocalEndpoint(), Add("ann"));
     UdpPeer Transport{UdpPeer::Role::Client, AnyLoopbackPort, World->GetClock().Time};
+
+private:
+    int _unreadCount = 0;
 };
 
 TEST_F(Introductions, AreKeptForAWhileWhateverElseComes) {
@@ -146,6 +150,22 @@ TEST_F(Introductions, AreKeptForAWhileWhateverElseComes) {
     EXPECT_TRUE(IsWelcome({"dan", "d"}));
     EXPECT_FALSE(IsWelcome({"eve", "e0"})) << "its address had introduced too many since";
     EXPECT_TRUE(IsWelcome({"eve", "e1"}));
+}
+
+TEST_F(Introductions, WhenThereAreTooManyTheAddressWithTheMostMakesRoom) {
+    constexpr std::size_t Crowd = QuilHost::MaxExpectedGreetingsPerAddress;
+    for (std::size_t i = 0; i < Crowd; ++i) Introduce("eve", fmt::format("e{}", i), "127.0.0.10");
+    for (std::size_t i = Crowd; i < QuilHost::MaxExpectedGreetings; ++i) {
+        Introduce(fmt::format("p{}", i), "p",
+                  IpAddress{(128U << 24) + static_cast<std::uint32_t>(i)}.ToString());
+    }
+    Introduce("dan", "d", "127.0.0.9");
+    Step();
+
+    EXPECT_FALSE(IsWelcome({"eve", "e0"}));
+    EXPECT_TRUE(IsWelcome({"eve", "e1"}));
+    EXPECT_TRUE(IsWelcome({fmt::format("p{}", Crowd), "p"}));
+    EXPECT_TRUE(IsWelcome({"dan", "d"}));
 }
 
 } // namespace
