@@ -270,8 +270,8 @@ bool UdpPeer::HasRoomFor(const Endpoint& sender) const {
         atAddress += remote.Address == sender.Address ? 1 : 0;
         atEndpoint += remote == sender ? 1 : 0;
     }
-    if (IsIntroduced(sender)) return atEndpoint == 0;
-    return atAddress < MaxStrangerPlacesPerAddress && strangeCount < MaxStrangerPlaces;
+    return (atAddress < MaxStrangerPlacesPerAddress && strangeCount < MaxStrangerPlaces) ||
+           (atEndpoint == 0 && IsIntroduced(sender));
 }
 
 bool UdpPeer::IsIntroduced(const Endpoint& sender) const {
