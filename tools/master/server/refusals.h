@@ -14,7 +14,7 @@ struct Refusals {
     std::size_t Registrations = 0;
     /// Not sent, as their address had had its share of bytes.
     std::size_t Answers = 0;
-    /// Requests that could not be read.
+    /// Requests that could not be read, or whose names or addresses are out of bounds.
     std::size_t Damaged = 0;
 
     bool IsNone() const { return *this == Refusals{}; }

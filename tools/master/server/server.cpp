@@ -18,20 +18,44 @@ bool Fits(std::string_view text, int maxLength) {
     return CutToLength(text, maxLength) == text;
 }
 
+/// Whether the UTF-8 text holds a C0 or C1 control character, or DEL, which could break the line or
+/// the screen that shows it.
+bool HasControlCharacter(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto unit = static_cast<unsigned char>(text[i]);
+        // U+0080 to U+009F are 0xC2, then 0x80 to 0x9F.
+        const bool isC1 = unit == 0xC2 && i + 1 < text.size() &&
+                          (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80;
+        if (unit < 0x20 || unit == 0x7F || isC1) return true;
+    }
+    return false;
+}
+
+/// Whether the text may be listed and passed on to peers as it is.
+bool IsText(std::string_view text, int maxLength) {
+    return Fits(text, maxLength) && !HasControlCharacter(text);
+}
+
 bool IsName(std::string_view text, int maxLength) {
-    return !text.empty() && Fits(text, maxLength);
+    return !text.empty() && IsText(text, maxLength);
+}
+
+/// Where a peer could be reached, so that an introduction leads to that one peer only.
+bool IsPeerAddress(const std::string& text) {
+    const auto address = IpAddress::Parse(text);
+    return address && address->ReachesOnePeer();
 }
 
 bool IsValid(const HostRegistrationRequest& request) {
-    return IsName(request.HostId, MaxPeerIdLength) && IpAddress::Parse(request.InternalIp) &&
+    return IsName(request.HostId, MaxPeerIdLength) && IsPeerAddress(request.InternalIp) &&
            IsName(request.GameVersion, MaxGameVersionLength) &&
            IsName(request.LobbyName, MaxLobbyNameLength) &&
            IsName(request.GameType, MaxGameTypeLength) && Fits(request.Password, MaxPasswordLength);
 }
 
 bool IsValid(const ConnectionRequest& request) {
-    return IsName(request.ClientId, MaxPeerIdLength) && Fits(request.Token, MaxPeerIdLength) &&
-           IpAddress::Parse(request.ClientInternalIp);
+    return IsName(request.ClientId, MaxPeerIdLength) && IsText(request.Token, MaxPeerIdLength) &&
+           IsPeerAddress(request.ClientInternalIp);
 }
 
 /// Whether an address may have one more of what the bucket limits; what it may not is counted.
