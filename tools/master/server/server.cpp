@@ -71,11 +71,15 @@ Server::Server(const Endpoint& local, const Limits& limits)
     : _limits(limits),
       _socket(local),
       _registry(limits.HostsPerAddress),
-      _addresses(limits.Addresses, limits.LongestFill()) {}
+      _addresses(limits.Addresses, limits.LongestFill()),
+      // The other half stays for the host's own answers, and for the first introductions of new
+      // askers.
+      _askers(limits.Addresses, {limits.Bytes.PerSecond / 2, limits.Bytes.Burst / 2}) {}
 
 void Server::Serve(double now) {
     _registry.DropLapsed(now);
     _addresses.ForgetQuiet(now);
+    _askers.ForgetQuiet(now);
     for (int i = 0; i < MaxRequestsPerCall; ++i) {
         const auto datagram = _socket.Receive();
         if (!datagram) break;
@@ -183,7 +187,16 @@ void Server::Introduce(const Registration& host, const ConnectionRequest& client
         .InternalIp = host.Host.InternalIp,
         .InternalPort = host.Host.InternalPort,
     };
-    Send(host.Owner, ToDatagram(ofClient), now);
+    // The host's address is sent no more than before, and those who ask to join it share half of
+    // that evenly. Its bytes are looked at first, since a refusal there would waste the asker's.
+    const std::string toHost = ToDatagram(ofClient);
+    const auto size = static_cast<double>(toHost.size());
+    if (_addresses.Of(host.Owner.Address, now).Bytes.Holds(_limits.Bytes, size, now) &&
+        _askers.Take(host.Owner.Address, sender.Address, size, now)) {
+        Send(host.Owner, toHost, now);
+    } else {
+        ++_refused.Answers;
+    }
     Send(sender, ToDatagram(ofHost), now);
 }
 
