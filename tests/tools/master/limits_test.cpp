@@ -1,5 +1,6 @@
 #include <deque>
 #include <limits>
+#include <map>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -116,6 +117,70 @@ TEST_F(MasterServer, SendsAnAddressNoMoreBytesThanItsBucketWhateverItAsks) {
     }
     EXPECT_GT(receivedSize, Defaults.Bytes.PerSecond * Now) << "she asked too little to test much";
     EXPECT_GT(Server.Refused().Answers, 0u);
+}
+
+TEST_F(MasterServer, RenewingFastCrowdsNoHostThatRenewsAsTheGameDoesOutOfTheLists) {
+    constexpr std::uint32_t CrowdCount = 13;
+    constexpr int TicksPerSecond = 100;
+    constexpr int TicksPerRenewal = 5 * TicksPerSecond;
+    constexpr int TicksPerList = TicksPerSecond / 4;
+    constexpr int Seconds = 6;
+    constexpr int ListCount = Seconds * TicksPerSecond / TicksPerList;
+    std::deque<UdpSocket> crowd;
+    for (std::uint32_t i = 0; i < CrowdCount; ++i) crowd.emplace_back(AtLoopback(1000 + i));
+    // Eve hosts alone at her address, and four friends behind one router each host.
+    UdpSocket router(AtLoopback(77));
+    const std::vector<std::pair<UdpSocket*, Texts>> renewingAsTheGame = {
+        {&Eve, {"eve"}}, {&router, {"den0", "den1", "den2", "den3"}}};
+    // Two, as one address may be sent too few bytes for four full lists a second.
+    std::deque<UdpSocket> listers;
+    listers.emplace_back(AtLoopback(88));
+    listers.emplace_back(AtLoopback(99));
+
+    // Each host of the crowd renews once a tick, by registering again or by leaving and coming
+    // back.
+    for (const bool isComingBack : {false, true}) {
+        std::vector<Texts> renewals(CrowdCount);
+        for (std::uint32_t address = 0; address < CrowdCount; ++address) {
+            for (std::size_t i = 0; i < Defaults.HostsPerAddress; ++i) {
+                const std::string id = fmt::format("{}{}-{}", isComingBack, address, i);
+                if (isComingBack) {
+                    renewals[address].push_back(ToDatagram(HostUnregistrationRequest{id}));
+                }
+                renewals[address].push_back(ToDatagram(Hosting(id)));
+            }
+        }
+        std::map<std::string, int> listCounts;
+        const double start = Now;
+        for (int tick = 0; tick < Seconds * TicksPerSecond; ++tick) {
+            Now = start + static_cast<double>(tick) / TicksPerSecond;
+            for (const auto& [socket, ids] : renewingAsTheGame) {
+                if (tick % TicksPerRenewal != 0) continue;
+                for (const std::string& id : ids) {
+                    socket->Send(Server.LocalEndpoint(), ToDatagram(Hosting(id)));
+                }
+            }
+            // An address at a time, which the server's socket holds whole.
+            for (std::uint32_t address = 0; address < CrowdCount; ++address) {
+                for (const std::string& renewal : renewals[address]) {
+                    crowd[address].Send(Server.LocalEndpoint(), renewal);
+                }
+                AwaitDelivery();
+                Server.Serve(Now);
+            }
+            if (tick % TicksPerList != TicksPerList - 1) continue;
+            const Texts list = ListFor(listers[tick / TicksPerList % listers.size()], "*");
+            EXPECT_EQ(list.size(), HostRegistry::MaxListedHosts) << "the lists are full";
+            for (const std::string& id : list) ++listCounts[id];
+        }
+        for (const auto& [socket, ids] : renewingAsTheGame) {
+            for (const std::string& id : ids) {
+                EXPECT_GE(listCounts[id], ListCount * 9 / 10)
+                    << id << (isComingBack ? " back" : "");
+            }
+        }
+        Now += HostRegistry::LapseSeconds + 1;
+    }
 }
 
 TEST_F(MasterServer, StrangersAskingToJoinAHostFromManyAddressesLeaveAFriendItsTurn) {

@@ -97,7 +97,7 @@ void Server::Handle(const Datagram& datagram, double now) {
     // Rates are checked before a request is read, which is the dearest part of a flood.
     switch (TypeOfDatagram(bytes)) {
         case RequestType::RegisterHost:
-            Register(FromDatagram<HostRegistrationRequest>(bytes), sender, now);
+            Register(FromDatagram<HostRegistrationRequest>(bytes), sender, source.Renewals, now);
             break;
         case RequestType::UnregisterHost:
             _registry.Unregister(FromDatagram<HostUnregistrationRequest>(bytes).HostId, sender);
@@ -124,12 +124,15 @@ bool Server::Send(const Endpoint& target, std::string_view bytes, double now) {
     return true;
 }
 
-void Server::Register(const HostRegistrationRequest& request, const Endpoint& sender, double now) {
+void Server::Register(const HostRegistrationRequest& request, const Endpoint& sender,
+                      TokenBucket& renewals, double now) {
+    const bool isFirst = renewals.Holds(_limits.Renewals, 1, now);
     if (!IsValid(request)) {
         ++_refused.Damaged;
-    } else if (!_registry.Register({request, sender, now})) {
+    } else if (!_registry.Register({request, sender, now}, isFirst)) {
         ++_refused.Registrations;
     } else {
+        if (isFirst) renewals.Take(_limits.Renewals, 1, now);
         Send(sender, ToDatagram(HostRegistrationResponse{request.RequestId}), now);
     }
 }

@@ -43,7 +43,7 @@ private:
     /// False when the address has spent its bytes.
     bool Send(const Endpoint& target, std::string_view bytes, double now);
     void Register(const multiplayer::HostRegistrationRequest& request, const Endpoint& sender,
-                  double now);
+                  TokenBucket& renewals, double now);
     void List(const multiplayer::HostListRequest& request, const Endpoint& sender, double now);
     void Connect(const multiplayer::ConnectionRequest& request, const Endpoint& sender, double now);
     void Introduce(const Registration& host, const multiplayer::ConnectionRequest& client,
