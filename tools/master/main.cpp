@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     options
         .add_option("--addresses", limits.Addresses,
-                    "The addresses remembered at most; the one quiet the longest makes room")
+                    "The addresses remembered at most, and as many pairs of a host's address and "
+                    "one that asks to join it; the one quiet the longest makes room")
         ->check(NumberFrom(1))
         ->capture_default_str();
     CLI11_PARSE(options, argc, argv);

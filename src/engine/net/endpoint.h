@@ -20,6 +20,9 @@ struct IpAddress {
     static std::optional<IpAddress> Parse(const std::string& text);
 
     bool IsLoopback() const { return Bits >> 24 == 127; }
+    /// False for the unspecified address, the broadcast one of the local network and multicast
+    /// groups, which stand for no peer or for many.
+    bool ReachesOnePeer() const { return Bits != 0 && Bits != 0xFFFFFFFF && Bits >> 28 != 0xE; }
     std::string ToString() const;
     auto operator<=>(const IpAddress&) const = default;
 };

@@ -1,4 +1,6 @@
 #include <deque>
+#include <limits>
+#include <map>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -117,6 +119,127 @@ TEST_F(MasterServer, SendsAnAddressNoMoreBytesThanItsBucketWhateverItAsks) {
     EXPECT_GT(Server.Refused().Answers, 0u);
 }
 
+TEST_F(MasterServer, RenewingFastCrowdsNoHostThatRenewsAsTheGameDoesOutOfTheLists) {
+    constexpr std::uint32_t CrowdCount = 13;
+    constexpr int TicksPerSecond = 100;
+    constexpr int TicksPerRenewal = 5 * TicksPerSecond;
+    constexpr int TicksPerList = TicksPerSecond / 4;
+    constexpr int Seconds = 6;
+    constexpr int ListCount = Seconds * TicksPerSecond / TicksPerList;
+    std::deque<UdpSocket> crowd;
+    for (std::uint32_t i = 0; i < CrowdCount; ++i) crowd.emplace_back(AtLoopback(1000 + i));
+    // Eve hosts alone at her address, and four friends behind one router each host.
+    UdpSocket router(AtLoopback(77));
+    const std::vector<std::pair<UdpSocket*, Texts>> renewingAsTheGame = {
+        {&Eve, {"eve"}}, {&router, {"den0", "den1", "den2", "den3"}}};
+    // Two, as one address may be sent too few bytes for four full lists a second.
+    std::deque<UdpSocket> listers;
+    listers.emplace_back(AtLoopback(88));
+    listers.emplace_back(AtLoopback(99));
+
+    // Each host of the crowd renews once a tick, by registering again or by leaving and coming
+    // back.
+    for (const bool isComingBack : {false, true}) {
+        std::vector<Texts> renewals(CrowdCount);
+        for (std::uint32_t address = 0; address < CrowdCount; ++address) {
+            for (std::size_t i = 0; i < Defaults.HostsPerAddress; ++i) {
+                const std::string id = fmt::format("{}{}-{}", isComingBack, address, i);
+                if (isComingBack) {
+                    renewals[address].push_back(ToDatagram(HostUnregistrationRequest{id}));
+                }
+                renewals[address].push_back(ToDatagram(Hosting(id)));
+            }
+        }
+        std::map<std::string, int> listCounts;
+        const double start = Now;
+        for (int tick = 0; tick < Seconds * TicksPerSecond; ++tick) {
+            Now = start + static_cast<double>(tick) / TicksPerSecond;
+            for (const auto& [socket, ids] : renewingAsTheGame) {
+                if (tick % TicksPerRenewal != 0) continue;
+                for (const std::string& id : ids) {
+                    socket->Send(Server.LocalEndpoint(), ToDatagram(Hosting(id)));
+                }
+            }
+            // An address at a time, which the server's socket holds whole.
+            for (std::uint32_t address = 0; address < CrowdCount; ++address) {
+                for (const std::string& renewal : renewals[address]) {
+                    crowd[address].Send(Server.LocalEndpoint(), renewal);
+                }
+                AwaitDelivery();
+                Server.Serve(Now);
+            }
+            if (tick % TicksPerList != TicksPerList - 1) continue;
+            const Texts list = ListFor(listers[tick / TicksPerList % listers.size()], "*");
+            EXPECT_EQ(list.size(), HostRegistry::MaxListedHosts) << "the lists are full";
+            for (const std::string& id : list) ++listCounts[id];
+        }
+        for (const auto& [socket, ids] : renewingAsTheGame) {
+            for (const std::string& id : ids) {
+                EXPECT_GE(listCounts[id], ListCount * 9 / 10)
+                    << id << (isComingBack ? " back" : "");
+            }
+        }
+        Now += HostRegistry::LapseSeconds + 1;
+    }
+}
+
+TEST_F(MasterServer, StrangersAskingToJoinAHostFromManyAddressesLeaveAFriendItsTurn) {
+    constexpr std::uint32_t StrangerCount = 200;
+    // Each stranger asks once a tick, within its own rate, and each friend every third, as the
+    // game does, until the host has heard of it. A new friend comes every 5 s, from the start on.
+    constexpr int TicksPerSecond = 6;
+    constexpr int TicksPerFriendsRequest = 3;
+    constexpr int TicksPerFriend = 5 * TicksPerSecond;
+    constexpr int Seconds = 60;
+    std::deque<UdpSocket> strangers;
+    for (std::uint32_t i = 0; i < StrangerCount; ++i) strangers.emplace_back(AtLoopback(1000 + i));
+    const std::string strangersRequest = ToDatagram(Joining("ann", ""));
+
+    std::deque<UdpSocket> friends;
+    ConnectionRequest friendsRequest = Joining("ann", "");
+    bool isFriendAsking = false;
+    double firstRequestTime = 0;
+    // From each friend's first request until the host has heard of it.
+    std::vector<double> waits;
+    std::size_t hostsReceivedSize = 0;
+    for (int tick = 0; tick < Seconds * TicksPerSecond; ++tick) {
+        Now = static_cast<double>(tick) / TicksPerSecond;
+        if (tick % TicksPerFriend == 0) {
+            Ann.Send(Server.LocalEndpoint(), ToDatagram(Hosting("ann")));
+            friends.emplace_back(AtLoopback(500 + friends.size()));
+            friendsRequest.ClientId = fmt::format("friend{}", friends.size());
+            isFriendAsking = true;
+            firstRequestTime = Now;
+            waits.push_back(std::numeric_limits<double>::infinity());
+        }
+        // Half at a time, which the server's socket holds whole, and the friend last.
+        for (std::uint32_t i = 0; i < StrangerCount; ++i) {
+            strangers[i].Send(Server.LocalEndpoint(), strangersRequest);
+            if (i + 1 != StrangerCount / 2) continue;
+            AwaitDelivery();
+            Server.Serve(Now);
+        }
+        if (isFriendAsking && tick % TicksPerFriendsRequest == 0) {
+            friends.back().Send(Server.LocalEndpoint(), ToDatagram(friendsRequest));
+        }
+        AwaitDelivery();
+        Server.Serve(Now);
+
+        for (const std::string& datagram : ReceiveAll(Ann)) {
+            hostsReceivedSize += datagram.size();
+            if (isFriendAsking && TypeOfDatagram(datagram) == RequestType::Introduction &&
+                FromDatagram<Introduction>(datagram).PeerId == friendsRequest.ClientId) {
+                waits.back() = Now - firstRequestTime;
+                isFriendAsking = false;
+            }
+        }
+    }
+    EXPECT_THAT(waits, testing::Each(testing::Le(1.0)));
+    EXPECT_LE(hostsReceivedSize, Defaults.Bytes.Burst + Defaults.Bytes.PerSecond * Now)
+        << "the host is sent no more than before";
+    EXPECT_GT(Server.Refused().Answers, 0u) << "the strangers asked too little to test much";
+}
+
 TEST_F(MasterServer, RemembersABoundedNumberOfAddressesUnderAFloodFromMany) {
     constexpr std::uint32_t FirstStranger = 1 << 16;
     constexpr std::uint32_t StrangerCount = 100'000;
@@ -141,6 +264,44 @@ TEST_F(MasterServer, RemembersABoundedNumberOfAddressesUnderAFloodFromMany) {
     Now += Defaults.LongestFill() + BatchSeconds;
     Server.Serve(Now);
     EXPECT_EQ(Server.RememberedAddressCount(), 0u) << "the quiet are forgotten";
+}
+
+TEST(MasterServerOfFewAddresses, RemembersFewAskersUnderAFloodFromManyAndForgetsTheQuiet) {
+    constexpr std::uint32_t StrangerCount = 1000;
+    constexpr std::uint32_t Batch = 100;
+    constexpr double BatchSeconds = 0.01;
+    const master::Limits limits{.Addresses = 50};
+    master::Server server(AnyLoopbackPort, limits);
+    double now = 0;
+    const auto ask = [&](UdpSocket& socket, const std::string& request) {
+        socket.Send(server.LocalEndpoint(), request);
+        AwaitDelivery();
+        server.Serve(now);
+    };
+    UdpSocket ann(AnyLoopbackPort);
+    ask(ann, ToDatagram(Hosting("ann")));
+    const std::string request = ToDatagram(Joining("ann", ""));
+
+    for (std::uint32_t i = 0; i < StrangerCount; ++i) {
+        UdpSocket(AtLoopback(1000 + i)).Send(server.LocalEndpoint(), request);
+        if ((i + 1) % Batch != 0) continue;
+        AwaitDelivery();
+        server.Serve(now += BatchSeconds);
+        ReceiveAll(ann);
+        ASSERT_LE(server.RememberedAskerCount(), limits.Addresses);
+    }
+    EXPECT_EQ(server.RememberedAskerCount(), limits.Addresses);
+    now += limits.LongestFill();
+    server.Serve(now);
+    EXPECT_EQ(server.RememberedAskerCount(), 0u) << "the quiet are forgotten";
+
+    // Alone, Bob has the whole share again, which would be cut fine if the flood still counted.
+    UdpSocket bob(AtLoopback(2));
+    const auto burst = static_cast<std::size_t>(limits.Connections.Burst);
+    for (std::size_t i = 0; i < burst; ++i) bob.Send(server.LocalEndpoint(), request);
+    AwaitDelivery();
+    server.Serve(now);
+    EXPECT_EQ(CountOfType(ReceiveAll(ann), RequestType::Introduction), burst);
 }
 
 } // namespace

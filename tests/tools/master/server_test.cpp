@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "multiplayer/peers/tools/validate.h"
 #include "support/network/mutation.h"
 #include "support/test_world.h"
 #include "tools/master/server_fixture.h"
@@ -73,6 +74,77 @@ TEST_F(MasterServer, IntroducesBothSidesOnlyForTheRightPassword) {
     EXPECT_EQ(ReceiveAll(Ann),
               Texts{ToDatagram(Introduction{"bob", "ann", ticket, "127.0.0.1",
                                             Bob.LocalEndpoint().Port, "127.0.0.3", 2222})});
+}
+
+TEST_F(MasterServer, NeitherListsNorIntroducesControlCharactersOrAddressesOfNoSinglePeer) {
+    const Texts controls = {"\n", "\x1b", std::string(1, '\0'), "\x7f",    "\xc2\x85", "\a",
+                            "\t", "\x1f", "\xc2\x80",           "\xc2\x9f"};
+    const Texts addresses = {"0.0.0.0", "255.255.255.255", "224.0.0.1", "239.255.255.255"};
+    std::vector<HostRegistrationRequest> registrations;
+    std::vector<ConnectionRequest> connections;
+    for (const std::string& control : controls) {
+        const auto spoil = [&](std::string& text) { text.insert(1, control); };
+        for (const auto name :
+             {&HostRegistrationRequest::HostId, &HostRegistrationRequest::LobbyName,
+              &HostRegistrationRequest::GameType, &HostRegistrationRequest::GameVersion}) {
+            spoil(registrations.emplace_back(Hosting("eve")).*name);
+        }
+        for (const auto name : {&ConnectionRequest::ClientId, &ConnectionRequest::Token}) {
+            spoil(connections.emplace_back(Joining("ann", "")).*name);
+        }
+    }
+    for (const std::string& address : addresses) {
+        registrations.emplace_back(Hosting("eve")).InternalIp = address;
+        connections.emplace_back(Joining("ann", "")).ClientInternalIp = address;
+    }
+
+    std::size_t damagedCount = 0;
+    for (const HostRegistrationRequest& request : registrations) {
+        const std::string filter = request.GameType == PublicGameType ? "*" : request.GameType;
+        EXPECT_EQ(Ask(Eve, request), Texts{}) << ToDatagram(request);
+        EXPECT_EQ(Server.Refused().Damaged, ++damagedCount);
+        EXPECT_EQ(ListFor(Bob, filter, request.GameVersion), Texts{});
+        const ConnectionRequest joining{0, request.HostId, "bob", "bob", "", "127.0.0.3", 2222};
+        EXPECT_EQ(Ask(Bob, joining), Texts{ToDatagram(ConnectToHostResponse{Error::HostNotFound})});
+        Now += 1;
+    }
+    for (const ConnectionRequest& request : connections) {
+        EXPECT_EQ(Ask(Ann, Hosting("ann")).size(), 1u);
+        EXPECT_EQ(Ask(Eve, request), Texts{}) << ToDatagram(request);
+        EXPECT_EQ(Server.Refused().Damaged, ++damagedCount);
+        EXPECT_EQ(ReceiveAll(Ann), Texts{}) << "introduced";
+        Now += 1;
+    }
+}
+
+TEST_F(MasterServer, ListsAndIntroducesTheNamesAndAddressesThatTheGameSends) {
+    // A device's name cut to its length, characters next to the control ones, and addresses next
+    // to those of no single peer.
+    const std::string deviceName(CutToLength("Jörg’s Workstation at Home", MaxLobbyNameLength));
+    const Texts lobbyNames = {"Open game", deviceName, "~ \xc2\xa0\xc4\x80\xe2\x80\x85"};
+    const Texts gameTypes = {"any", "private-0427"};
+    const Texts addresses = {"192.168.1.23", "223.255.255.255", "240.0.0.1", "255.255.255.254",
+                             "0.0.0.1"};
+    UdpSocket router(AtLoopback(77));
+    for (const std::string& lobbyName : lobbyNames) {
+        for (const std::string& gameType : gameTypes) {
+            for (const std::string& address : addresses) {
+                const HostRegistrationRequest host{1,       "3f2a9c1e-7b4d", address,  1111,
+                                                   "kq v0", lobbyName,       gameType, ""};
+                const ConnectionRequest client{
+                    0, host.HostId, "0b5e-77aa12c9", host.HostId, "", address, 2222};
+                const std::string filter = gameType == PublicGameType ? "*" : gameType;
+                EXPECT_EQ(Ask(router, host).size(), 1u) << lobbyName << address;
+                EXPECT_EQ(ListFor(Bob, filter, host.GameVersion), Texts{host.HostId});
+                EXPECT_EQ(CountOfType(Ask(Bob, client), RequestType::Introduction), 1u);
+                const Texts introductions = ReceiveAll(router);
+                ASSERT_EQ(introductions.size(), 1u);
+                EXPECT_EQ(FromDatagram<Introduction>(introductions[0]).InternalIp, address);
+                Now += 1;
+            }
+        }
+    }
+    EXPECT_TRUE(Server.Refused().IsNone());
 }
 
 TEST_F(MasterServer, SurvivesDamagedRequestsAndLogsNoneOfThem) {

@@ -22,6 +22,7 @@ public:
         TokenBucket Lists;
         TokenBucket Connections;
         TokenBucket Bytes;
+        TokenBucket Renewals;
     };
 
     /// Both are positive.

@@ -6,13 +6,21 @@ namespace ovelin::master {
 
 using namespace multiplayer;
 
-bool HostRegistry::Register(Registration registration) {
+bool HostRegistry::Register(Registration registration, bool isFirst) {
+    const auto own = std::ranges::find_if(_registrations, [&](const Registration& entry) {
+        return entry.Owner == registration.Owner && entry.Host.HostId == registration.Host.HostId;
+    });
+    if (own != _registrations.end() && !isFirst) {
+        *own = std::move(registration);
+        return true;
+    }
     // A renewal leaves its own place first.
-    Unregister(registration.Host.HostId, registration.Owner);
+    if (own != _registrations.end()) _registrations.erase(own);
     if (Find(registration.Host.HostId) || _registrations.size() >= MaxRegistrations ||
         CountAt(registration.Owner.Address) >= _maxPerAddress)
         return false;
-    _registrations.push_back(std::move(registration));
+    _registrations.insert(isFirst ? _registrations.end() : _registrations.begin(),
+                          std::move(registration));
     return true;
 }
 
@@ -23,10 +31,10 @@ void HostRegistry::Unregister(const std::string& hostId, const Endpoint& sender)
 }
 
 void HostRegistry::DropLapsed(double now) {
-    const auto firstAlive = std::ranges::find_if(_registrations, [now](const Registration& entry) {
-        return now - entry.RenewalTime <= LapseSeconds;
+    // Their places are not in the order of renewal.
+    std::erase_if(_registrations, [now](const Registration& entry) {
+        return now - entry.RenewalTime > LapseSeconds;
     });
-    _registrations.erase(_registrations.begin(), firstAlive);
 }
 
 std::size_t HostRegistry::CountAt(IpAddress address) const {

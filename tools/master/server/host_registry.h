@@ -30,14 +30,15 @@ public:
         : _maxPerAddress(maxPerAddress) {}
 
     /// False when the id belongs to another endpoint, or a new one finds no room, overall or at
-    /// its address. A renewal always finds room.
-    bool Register(Registration registration);
+    /// its address. A renewal always finds room. Unless `isFirst`, a renewal keeps its place in the
+    /// lists, and a new registration comes after all others.
+    bool Register(Registration registration, bool isFirst = true);
     void Unregister(const std::string& hostId, const Endpoint& sender);
     void DropLapsed(double now);
 
     /// Null for an unknown id. The result is good until the next change.
     const Registration* Find(const std::string& hostId) const;
-    /// The most recently renewed come first, so every host has its turn in a list that is cut.
+    /// The last to be put first come first, so every host has its turn in a list that is cut.
     std::vector<multiplayer::HostListResponse::Host> List(const std::string& gameVersion,
                                                           const std::string& filter) const;
 
@@ -45,7 +46,7 @@ private:
     std::size_t CountAt(IpAddress address) const;
 
     std::size_t _maxPerAddress;
-    /// In the order of renewal.
+    /// The last comes first in the lists.
     std::vector<Registration> _registrations;
 };
 

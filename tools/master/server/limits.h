@@ -16,13 +16,17 @@ struct Limits {
     RateLimit Connections{.PerSecond = 8, .Burst = 32};
     /// In bytes. The burst holds a full list of hosts with long names.
     RateLimit Bytes{.PerSecond = 32 * 1024, .Burst = 20 * 1024};
+    /// Registrations and renewals that put a host first in the lists, enough for four hosts that
+    /// renew every 5 s. Beyond them a renewal keeps its host where it is, so renewing fast gains
+    /// nothing.
+    RateLimit Renewals{.PerSecond = 1, .Burst = 4};
     std::size_t HostsPerAddress = 8;
     /// How many addresses are remembered at most.
     std::size_t Addresses = 65'536;
 
     double LongestFill() const {
-        return std::max(
-            {Lists.SecondsToFill(), Connections.SecondsToFill(), Bytes.SecondsToFill()});
+        return std::max({Lists.SecondsToFill(), Connections.SecondsToFill(), Bytes.SecondsToFill(),
+                         Renewals.SecondsToFill()});
     }
 };
 

@@ -12,9 +12,10 @@ struct Refusals {
     std::size_t Connections = 0;
     /// A host id of somebody else's, no room left, or an address that holds its most.
     std::size_t Registrations = 0;
-    /// Not sent, as their address had had its share of bytes.
+    /// Not sent, as their address had had its share of bytes, or an introduction to a host, as the
+    /// asker had had its part of the host's.
     std::size_t Answers = 0;
-    /// Requests that could not be read.
+    /// Requests that could not be read, or whose names or addresses are out of bounds.
     std::size_t Damaged = 0;
 
     bool IsNone() const { return *this == Refusals{}; }

@@ -18,20 +18,44 @@ bool Fits(std::string_view text, int maxLength) {
     return CutToLength(text, maxLength) == text;
 }
 
+/// Whether the UTF-8 text holds a C0 or C1 control character, or DEL, which could break the line or
+/// the screen that shows it.
+bool HasControlCharacter(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto unit = static_cast<unsigned char>(text[i]);
+        // U+0080 to U+009F are 0xC2, then 0x80 to 0x9F.
+        const bool isC1 = unit == 0xC2 && i + 1 < text.size() &&
+                          (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80;
+        if (unit < 0x20 || unit == 0x7F || isC1) return true;
+    }
+    return false;
+}
+
+/// Whether the text may be listed and passed on to peers as it is.
+bool IsText(std::string_view text, int maxLength) {
+    return Fits(text, maxLength) && !HasControlCharacter(text);
+}
+
 bool IsName(std::string_view text, int maxLength) {
-    return !text.empty() && Fits(text, maxLength);
+    return !text.empty() && IsText(text, maxLength);
+}
+
+/// Where a peer could be reached, so that an introduction leads to that one peer only.
+bool IsPeerAddress(const std::string& text) {
+    const auto address = IpAddress::Parse(text);
+    return address && address->ReachesOnePeer();
 }
 
 bool IsValid(const HostRegistrationRequest& request) {
-    return IsName(request.HostId, MaxPeerIdLength) && IpAddress::Parse(request.InternalIp) &&
+    return IsName(request.HostId, MaxPeerIdLength) && IsPeerAddress(request.InternalIp) &&
            IsName(request.GameVersion, MaxGameVersionLength) &&
            IsName(request.LobbyName, MaxLobbyNameLength) &&
            IsName(request.GameType, MaxGameTypeLength) && Fits(request.Password, MaxPasswordLength);
 }
 
 bool IsValid(const ConnectionRequest& request) {
-    return IsName(request.ClientId, MaxPeerIdLength) && Fits(request.Token, MaxPeerIdLength) &&
-           IpAddress::Parse(request.ClientInternalIp);
+    return IsName(request.ClientId, MaxPeerIdLength) && IsText(request.Token, MaxPeerIdLength) &&
+           IsPeerAddress(request.ClientInternalIp);
 }
 
 /// Whether an address may have one more of what the bucket limits; what it may not is counted.
@@ -47,11 +71,15 @@ Server::Server(const Endpoint& local, const Limits& limits)
     : _limits(limits),
       _socket(local),
       _registry(limits.HostsPerAddress),
-      _addresses(limits.Addresses, limits.LongestFill()) {}
+      _addresses(limits.Addresses, limits.LongestFill()),
+      // The other half stays for the host's own answers, and for the first introductions of new
+      // askers.
+      _askers(limits.Addresses, {limits.Bytes.PerSecond / 2, limits.Bytes.Burst / 2}) {}
 
 void Server::Serve(double now) {
     _registry.DropLapsed(now);
     _addresses.ForgetQuiet(now);
+    _askers.ForgetQuiet(now);
     for (int i = 0; i < MaxRequestsPerCall; ++i) {
         const auto datagram = _socket.Receive();
         if (!datagram) break;
@@ -69,7 +97,7 @@ void Server::Handle(const Datagram& datagram, double now) {
     // Rates are checked before a request is read, which is the dearest part of a flood.
     switch (TypeOfDatagram(bytes)) {
         case RequestType::RegisterHost:
-            Register(FromDatagram<HostRegistrationRequest>(bytes), sender, now);
+            Register(FromDatagram<HostRegistrationRequest>(bytes), sender, source.Renewals, now);
             break;
         case RequestType::UnregisterHost:
             _registry.Unregister(FromDatagram<HostUnregistrationRequest>(bytes).HostId, sender);
@@ -96,12 +124,15 @@ bool Server::Send(const Endpoint& target, std::string_view bytes, double now) {
     return true;
 }
 
-void Server::Register(const HostRegistrationRequest& request, const Endpoint& sender, double now) {
+void Server::Register(const HostRegistrationRequest& request, const Endpoint& sender,
+                      TokenBucket& renewals, double now) {
+    const bool isFirst = renewals.Holds(_limits.Renewals, 1, now);
     if (!IsValid(request)) {
         ++_refused.Damaged;
-    } else if (!_registry.Register({request, sender, now})) {
+    } else if (!_registry.Register({request, sender, now}, isFirst)) {
         ++_refused.Registrations;
     } else {
+        if (isFirst) renewals.Take(_limits.Renewals, 1, now);
         Send(sender, ToDatagram(HostRegistrationResponse{request.RequestId}), now);
     }
 }
@@ -159,7 +190,16 @@ void Server::Introduce(const Registration& host, const ConnectionRequest& client
         .InternalIp = host.Host.InternalIp,
         .InternalPort = host.Host.InternalPort,
     };
-    Send(host.Owner, ToDatagram(ofClient), now);
+    // The host's address is sent no more than before, and those who ask to join it share half of
+    // that evenly. Its bytes are looked at first, since a refusal there would waste the asker's.
+    const std::string toHost = ToDatagram(ofClient);
+    const auto size = static_cast<double>(toHost.size());
+    if (_addresses.Of(host.Owner.Address, now).Bytes.Holds(_limits.Bytes, size, now) &&
+        _askers.Take(host.Owner.Address, sender.Address, size, now)) {
+        Send(host.Owner, toHost, now);
+    } else {
+        ++_refused.Answers;
+    }
     Send(sender, ToDatagram(ofHost), now);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/net/udp_socket.h"
 #include "master/server/address_book.h"
+#include "master/server/asker_book.h"
 #include "master/server/host_registry.h"
 #include "master/server/limits.h"
 #include "master/server/refusals.h"
@@ -29,6 +30,8 @@ public:
     /// All since the start.
     const Refusals& Refused() const { return _refused; }
     std::size_t RememberedAddressCount() const { return _addresses.Size(); }
+    /// Pairs of a host's address and an address that asks to join it.
+    std::size_t RememberedAskerCount() const { return _askers.Size(); }
 
     /// Answers the requests that have arrived, without waiting. `now` is in seconds, and never
     /// goes back.
@@ -40,7 +43,7 @@ private:
     /// False when the address has spent its bytes.
     bool Send(const Endpoint& target, std::string_view bytes, double now);
     void Register(const multiplayer::HostRegistrationRequest& request, const Endpoint& sender,
-                  double now);
+                  TokenBucket& renewals, double now);
     void List(const multiplayer::HostListRequest& request, const Endpoint& sender, double now);
     void Connect(const multiplayer::ConnectionRequest& request, const Endpoint& sender, double now);
     void Introduce(const Registration& host, const multiplayer::ConnectionRequest& client,
@@ -50,6 +53,7 @@ private:
     UdpSocket _socket;
     HostRegistry _registry;
     AddressBook _addresses;
+    AskerBook _askers;
     Refusals _refused;
     std::random_device _entropy;
 };

@@ -20,8 +20,14 @@ class TokenBucket {
 public:
     /// Takes `amount` if the bucket holds it, and otherwise takes nothing.
     bool Take(const RateLimit& limit, double amount, double now);
+    /// Whether `Take` would take `amount` now.
+    bool Holds(const RateLimit& limit, double amount, double now) const {
+        return TokensAt(limit, now) >= amount;
+    }
 
 private:
+    double TokensAt(const RateLimit& limit, double now) const;
+
     double _tokens = 0;
     /// When `_tokens` was counted: never, at first, so that the first call finds the bucket full.
     double _fillTime = -std::numeric_limits<double>::infinity();
