@@ -41,6 +41,14 @@ bool IsRequestForPlace(std::string_view bytes) {
     return (header & ~NotThePlace) == ENET_PROTOCOL_MAXIMUM_PEER_ID;
 }
 
+/// Whether ENet is still opening the place for the other side. That may take several resends over a
+/// link that loses much, since ENet waits longer before each.
+bool IsOpening(const ENetPeer& link) {
+    return link.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT ||
+           link.state == ENET_PEER_STATE_CONNECTION_PENDING ||
+           link.state == ENET_PEER_STATE_CONNECTION_SUCCEEDED;
+}
+
 /// Keeps ENet from giving up sooner than `KeepAlive` does. Its own check comes too late to rely on.
 void SetTimeout(ENetPeer* link) {
     constexpr enet_uint32 Milliseconds = UdpPeer::TimeoutSeconds * 1000;
@@ -196,10 +204,13 @@ void UdpPeer::EndStrangePlaces() {
             place = {};
         } else if (place.Since < 0 || place.Session != link.connectID) {
             place = {link.connectID, _now};
-        } else if (_now - place.Since > GreetingSeconds) {
+            LimitResendDelays(&link);
+        } else if (_now - place.Since > (IsOpening(link) ? TimeoutSeconds : GreetingSeconds)) {
             // Nobody here knows of it, so nobody is told.
             enet_peer_reset(&link);
             place = {};
+        } else {
+            LimitResendDelays(&link);
         }
     }
 }
@@ -233,7 +244,7 @@ bool UdpPeer::TakeDatagram(const Endpoint& sender, std::string_view bytes) {
         return true;
     }
     // The rest is ENet's, which would give a place to whoever asks while it has one.
-    return IsRequestForPlace(bytes) && !HasRoomFor(sender);
+    return IsRequestForPlace(bytes) && !AdmitsRequestFrom(sender);
 }
 
 void UdpPeer::TakeUnconnected(const Endpoint& sender, std::string_view bytes) {
@@ -255,35 +266,72 @@ void UdpPeer::TakeUnconnected(const Endpoint& sender, std::string_view bytes) {
     _incoming.push_back({IncomingMessageType::NatIntroductionSuccess, sender, ticket->Text});
 }
 
-bool UdpPeer::HasRoomFor(const Endpoint& sender) const {
+bool UdpPeer::AdmitsRequestFrom(const Endpoint& sender) {
     // A client dials, and is dialled by nobody.
     if (_role == Role::Client) return false;
 
-    std::size_t strangeCount = 0;
-    std::size_t atAddress = 0;
-    std::size_t atEndpoint = 0;
+    const std::vector<IdlePlace> idle = IdlePlaces();
+    const auto countAt = [&](IpAddress address) {
+        return static_cast<std::size_t>(std::ranges::count(idle, address, &IdlePlace::Address));
+    };
+    const std::size_t atAddress = countAt(sender.Address);
+    if (atAddress < MaxStrangerPlacesPerAddress && idle.size() < MaxStrangerPlaces) return true;
+    if (atAddress >= MaxIdlePlacesPerAddress || !IsIntroduced(sender, idle)) return false;
+
+    const bool isFull = std::ranges::none_of(
+        std::span(_host->peers, _host->peerCount),
+        [](const ENetPeer& link) { return link.state == ENET_PEER_STATE_DISCONNECTED; });
+    if (!isFull) return true;
+    // The oldest place of an address that holds the most, if that is more than the sender's.
+    const IdlePlace* crowded = nullptr;
+    for (const IdlePlace& place : idle) {
+        if (!crowded || countAt(place.Address) > countAt(crowded->Address) ||
+            (countAt(place.Address) == countAt(crowded->Address) && place.Since < crowded->Since)) {
+            crowded = &place;
+        }
+    }
+    if (!crowded || countAt(crowded->Address) <= atAddress) return false;
+    EndIdlePlace(crowded->Index);
+    return true;
+}
+
+std::vector<UdpPeer::IdlePlace> UdpPeer::IdlePlaces() const {
+    std::vector<IdlePlace> idle;
     for (std::size_t i = 0; i < _strangePlaces.size(); ++i) {
         const ENetPeer& link = _host->peers[i];
-        if (link.state == ENET_PEER_STATE_DISCONNECTED || HoldsPlayer(link)) continue;
+        if (link.state == ENET_PEER_STATE_DISCONNECTED) continue;
+        const auto connection = std::ranges::find(_connections, &link, [](const auto& entry) {
+            return static_cast<const ENetPeer*>(entry.second.Link);
+        });
+        double since = _strangePlaces[i].Since >= 0 ? _strangePlaces[i].Since : _now;
+        if (connection != _connections.end()) {
+            if (connection->second.Progress != Stage::AwaitingGreeting) continue;
+            since = connection->second.LastSignOfLife;
+        }
         const Endpoint remote = detail::FromEnet(link.address);
-        ++strangeCount;
-        atAddress += remote.Address == sender.Address ? 1 : 0;
-        atEndpoint += remote == sender ? 1 : 0;
+        idle.push_back({i, remote.Address, remote, since});
     }
-    return (atAddress < MaxStrangerPlacesPerAddress && strangeCount < MaxStrangerPlaces) ||
-           (atEndpoint == 0 && IsIntroduced(sender));
+    return idle;
 }
 
-bool UdpPeer::IsIntroduced(const Endpoint& sender) const {
+void UdpPeer::EndIdlePlace(std::size_t index) {
+    ENetPeer* link = &_host->peers[index];
+    if (const auto connection = Find(link); connection != _connections.end()) {
+        // Nobody above was told of a connection that has not greeted.
+        _connections.erase(connection);
+    }
+    enet_peer_reset(link);
+    _strangePlaces[index] = {};
+}
+
+bool UdpPeer::IsIntroduced(const Endpoint& sender, std::span<const IdlePlace> idle) const {
+    // A ticket opens one place at a time, from whichever endpoint it was heard from.
     return std::ranges::any_of(_tickets, [&](const Ticket& ticket) {
         return _now - ticket.Time <= TicketSeconds &&
-               std::ranges::count(ticket.Holders, sender) > 0;
-    });
-}
-
-bool UdpPeer::HoldsPlayer(const ENetPeer& link) const {
-    return std::ranges::any_of(_connections, [&](const auto& entry) {
-        return entry.second.Link == &link && entry.second.Progress != Stage::AwaitingGreeting;
+               std::ranges::count(ticket.Holders, sender) > 0 &&
+               std::ranges::none_of(idle, [&](const IdlePlace& place) {
+                   return std::ranges::count(ticket.Holders, place.Remote) > 0;
+               });
     });
 }
 
@@ -293,12 +341,7 @@ void UdpPeer::OnLinked(ENetPeer* link) {
         known->second.Progress = Stage::AwaitingApproval;
         SendPacket(link, Join(GreetingPrefix, known->second.Greeting));
     } else if (_role == Role::Server) {
-        const ConnectionId id = Add(link, Stage::AwaitingGreeting, "");
-        // Soon after it asked for its place, not after it was given one.
-        const StrangePlace& place = _strangePlaces[static_cast<std::size_t>(link - _host->peers)];
-        if (place.Since >= 0 && place.Session == link->connectID) {
-            _connections.at(id).LastSignOfLife = place.Since;
-        }
+        Add(link, Stage::AwaitingGreeting, "");
     } else {
         enet_peer_disconnect_now(link, 0);
     }

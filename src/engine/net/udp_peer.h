@@ -25,26 +25,32 @@ namespace ovelin::engine {
 ///
 /// The port has a fixed number of places, and anyone who learns its endpoint may ask for one, so a
 /// place that holds no player is soon given back. A place holds a player once that side has
-/// greeted, and for a client also while it dials. Every other place (one that is being opened,
-/// waits for its greeting or was refused) ends after `GreetingSeconds`. One address may hold
-/// `MaxStrangerPlacesPerAddress` such places, and strangers as many as half of all places, so
-/// there is always room for an introduced peer: one that proved, with a probe or its echo, that it
-/// holds a ticket of this side.
+/// greeted, and for a client also while it dials. A connection that has not greeted, or that this
+/// side has left, ends after `GreetingSeconds`, and a place that is still being opened after
+/// `TimeoutSeconds`. A stranger is given a place while its address holds fewer than
+/// `MaxStrangerPlacesPerAddress` places that hold no player, and all addresses fewer than
+/// `MaxStrangerPlaces`. An introduced peer, one that proved with a probe or its echo that it holds
+/// a ticket of this side, is given one for each ticket, while its address holds fewer than
+/// `MaxIdlePlacesPerAddress`; when every place is taken, the address that holds the most places
+/// without a player, if that is more than the peer's, gives up its oldest. So strangers can keep
+/// no introduced peer from a place, unless they are introduced from more addresses than it.
 class UdpPeer {
 public:
     enum class Role { Client, Server };
 
     /// A connection that is silent, or not approved, for this many seconds ends.
     static constexpr int TimeoutSeconds = 10;
-    /// A place that holds no player ends after this long: long enough to open a connection and
-    /// greet over a slow link that loses a datagram or two.
-    static constexpr double GreetingSeconds = 3;
+    /// A connection that has not greeted ends after this long: well above what it takes to greet
+    /// over a slow link that loses a datagram or three.
+    static constexpr double GreetingSeconds = 5;
     /// How long a ticket of `Introduce` is known: long enough for the other side to probe and
     /// greet over a slow link, whatever else comes in meanwhile.
     static constexpr double TicketSeconds = 10;
     static constexpr std::size_t MaxPlaces = 32;
     static constexpr std::size_t MaxStrangerPlacesPerAddress = 2;
     static constexpr std::size_t MaxStrangerPlaces = MaxPlaces / 2;
+    /// Introduced or not: room for four players behind one router who join at once.
+    static constexpr std::size_t MaxIdlePlacesPerAddress = 4;
     /// The tickets known at once; the oldest makes room, unless the caller makes it first.
     static constexpr std::size_t MaxTickets = 1024;
     static constexpr std::size_t MaxMessageSize = 256 * 1024;
@@ -114,6 +120,14 @@ private:
         std::vector<Endpoint> Holders;
     };
 
+    /// A place that holds no player, by its index among ENet's.
+    struct IdlePlace {
+        std::size_t Index;
+        IpAddress Address;
+        Endpoint Remote;
+        double Since;
+    };
+
     /// A place of ENet's that no connection here stands for: one being opened, or one that this
     /// side has left.
     struct StrangePlace {
@@ -127,9 +141,11 @@ private:
     void ServiceEvents();
     bool TakeDatagram(const Endpoint& sender, std::string_view bytes);
     void TakeUnconnected(const Endpoint& sender, std::string_view bytes);
-    bool HasRoomFor(const Endpoint& sender) const;
-    bool IsIntroduced(const Endpoint& sender) const;
-    bool HoldsPlayer(const _ENetPeer& link) const;
+    /// May end a place of somebody else's, to make room for an introduced peer.
+    bool AdmitsRequestFrom(const Endpoint& sender);
+    std::vector<IdlePlace> IdlePlaces() const;
+    void EndIdlePlace(std::size_t index);
+    bool IsIntroduced(const Endpoint& sender, std::span<const IdlePlace> idle) const;
     void EndStrangePlaces();
     void ForgetOldTickets();
     void OnLinked(_ENetPeer* link);

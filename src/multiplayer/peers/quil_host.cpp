@@ -94,14 +94,18 @@ void QuilHost::MakeRoomForGreetingFrom(const std::string& address) {
     std::unordered_map<std::string_view, std::size_t> counts;
     for (const ExpectedGreeting& expected : _expectedGreetings) ++counts[expected.Address];
     // An address makes room for itself, so that strangers elsewhere cannot crowd a client out;
-    // when all are full, the address that holds the most makes room.
-    std::string_view crowded = address;
-    if (counts[address] < MaxExpectedGreetingsPerAddress) {
-        if (_expectedGreetings.size() < MaxExpectedGreetings) return;
-        crowded =
-            std::ranges::max_element(counts, {}, &decltype(counts)::value_type::second)->first;
+    // when all are full, the oldest of an address that holds the most makes room.
+    auto made = _expectedGreetings.end();
+    if (counts[address] >= MaxExpectedGreetingsPerAddress) {
+        made = std::ranges::find(_expectedGreetings, address, &ExpectedGreeting::Address);
+    } else if (_expectedGreetings.size() >= MaxExpectedGreetings) {
+        std::size_t most = 0;
+        for (const auto& [at, count] : counts) most = std::max(most, count);
+        made = std::ranges::find_if(_expectedGreetings, [&](const ExpectedGreeting& expected) {
+            return counts[expected.Address] == most;
+        });
     }
-    const auto made = std::ranges::find(_expectedGreetings, crowded, &ExpectedGreeting::Address);
+    if (made == _expectedGreetings.end()) return;
     // So that the transport never drops a ticket that is still expected.
     Transport().Forget(made->Expected.Ticket);
     _expectedGreetings.erase(made);
@@ -112,10 +116,13 @@ void QuilHost::OnConnectionApproval(const IncomingMessage& message) {
     const RemotePlayer player(greeting.ClientId);
     ForgetOldGreetings();
     // The master server checks the password, so whoever went round it stays out.
-    const bool wasIntroduced =
-        std::erase_if(_expectedGreetings, [&](const ExpectedGreeting& expected) {
-            return expected.Expected == greeting;
-        }) > 0;
+    const auto expected =
+        std::ranges::find(_expectedGreetings, greeting, &ExpectedGreeting::Expected);
+    const bool wasIntroduced = expected != _expectedGreetings.end();
+    if (wasIntroduced) {
+        Transport().Forget(greeting.Ticket);
+        _expectedGreetings.erase(expected);
+    }
     if (wasIntroduced && !IsIdTaken(player.GetId()) && _strategy.CanPlayerConnect(*this, player)) {
         Admit(message.Connection, player);
     } else {

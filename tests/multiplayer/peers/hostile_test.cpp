@@ -55,6 +55,63 @@ TEST_F(Hostile, CannotKeepAFriendFromTheHostsPlaces) {
     }
 }
 
+TEST_F(Hostile, CannotKeepAFriendFromTheHostsPlacesWithTickets) {
+    constexpr double AsksPerSecond = 8;
+    // At one address, and at more than it takes to hold every place.
+    for (int i = 0; const std::uint32_t addressCount : {1U, 20U}) {
+        const std::string host = fmt::format("ann{}", i++);
+        AddHost(host);
+        for (std::uint32_t n = 0; n < addressCount; ++n) {
+            IntroducedStrangers.emplace_back(StrangeAddress(n), Master, host, AsksPerSecond);
+        }
+        StepSeconds(UdpPeer::GreetingSeconds);
+
+        for (int j = 0; j < 3; ++j) {
+            const float start = LocalTime::Now();
+            Player& friendly = Add(fmt::format("bob{}{}", i, j));
+            EXPECT_TRUE(Join(friendly, host)) << addressCount;
+            EXPECT_LT(LocalTime::Now() - start, MostJoiningSeconds) << addressCount;
+            friendly.Client->Dispose();
+        }
+        for (const IntroducedStranger& stranger : IntroducedStrangers) {
+            EXPECT_GT(stranger.TicketCount(), AsksPerSecond) << "the master server ignored it";
+        }
+        // Alone it fills its address's share. Where places are given up to make room, a stranger
+        // is not told and takes them for held a while longer.
+        if (addressCount == 1) {
+            EXPECT_EQ(IntroducedStrangers.front().MostHeld(), UdpPeer::MaxIdlePlacesPerAddress);
+        }
+        IntroducedStrangers.clear();
+    }
+}
+
+TEST_F(Hostile, OpensOnePlaceForATicketWhereverItIsHeardFrom) {
+    const Endpoint target = AddHost("ann").Host->GetInternalEndpoint();
+    // The strangers' share of the address is taken.
+    const Stranger& first =
+        Strangers.emplace_back(StrangeAddress(0), target, 1, UdpPeer::MaxStrangerPlacesPerAddress);
+    StepSeconds(0.5f);
+    // Then one ticket in all, which it proves from two ports.
+    const IntroducedStranger& second =
+        IntroducedStrangers.emplace_back(StrangeAddress(0), Master, "ann", 0.1);
+    StepSeconds(1);
+    EXPECT_EQ(first.HeldCount(), UdpPeer::MaxStrangerPlacesPerAddress);
+    EXPECT_EQ(second.TicketCount(), 1u);
+    EXPECT_EQ(second.MostHeld(), 1u);
+}
+
+TEST_F(Hostile, CannotHoldPlacesByNeverAnsweringTheHost) {
+    const Endpoint target = AddHost("ann").Host->GetInternalEndpoint();
+    Strangers.emplace_back(StrangeAddress(0), target, 1, UdpPeer::MaxStrangerPlacesPerAddress,
+                           false);
+    StepSeconds(1);
+    const Stranger& next = Strangers.emplace_back(StrangeAddress(0), target, 1, 1);
+    StepSeconds(UdpPeer::TimeoutSeconds - 2);
+    EXPECT_EQ(next.MostHeld(), 0u) << "the places being opened were not its address's share";
+    StepSeconds(4);
+    EXPECT_EQ(next.MostHeld(), 1u) << "they did not end";
+}
+
 /// Strangers ask to join the host 6 times a second each, under the share of an address.
 class Crowded : public LobbyFixture {
 protected:

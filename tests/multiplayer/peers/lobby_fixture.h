@@ -93,6 +93,9 @@ protected:
         World.Step();
         Network.Update(World->GetClock().Time);
         for (Stranger& stranger : Strangers) stranger.Update(World->GetClock().Time);
+        for (IntroducedStranger& stranger : IntroducedStrangers) {
+            stranger.Update(World->GetClock().Time);
+        }
         for (Crowd& crowd : Crowds) crowd.Update(World->GetClock().Time);
         for (const Player& player : Players) {
             if (player.Host) player.Host->NetworkUpdate();
@@ -129,6 +132,7 @@ protected:
     Endpoint Master = Network.MasterEndpoint();
     std::deque<Player> Players;
     std::deque<Stranger> Strangers;
+    std::deque<IntroducedStranger> IntroducedStrangers;
     std::deque<Crowd> Crowds;
 };
 

@@ -176,7 +176,7 @@ TEST_F(MasterServer, RenewingFastCrowdsNoHostThatRenewsAsTheGameDoesOutOfTheList
         }
         for (const auto& [socket, ids] : renewingAsTheGame) {
             for (const std::string& id : ids) {
-                EXPECT_GE(listCounts[id], ListCount * 9 / 10)
+                EXPECT_GE(listCounts[id] * 10, ListCount * 9)
                     << id << (isComingBack ? " back" : "");
             }
         }
