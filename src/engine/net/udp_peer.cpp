@@ -300,9 +300,7 @@ std::vector<UdpPeer::IdlePlace> UdpPeer::IdlePlaces() const {
     for (std::size_t i = 0; i < _strangePlaces.size(); ++i) {
         const ENetPeer& link = _host->peers[i];
         if (link.state == ENET_PEER_STATE_DISCONNECTED) continue;
-        const auto connection = std::ranges::find(_connections, &link, [](const auto& entry) {
-            return static_cast<const ENetPeer*>(entry.second.Link);
-        });
+        const auto connection = Find(&link);
         double since = _strangePlaces[i].Since >= 0 ? _strangePlaces[i].Since : _now;
         if (connection != _connections.end()) {
             if (connection->second.Progress != Stage::AwaitingGreeting) continue;
@@ -381,6 +379,11 @@ ConnectionId UdpPeer::Add(ENetPeer* link, Stage stage, std::string greeting) {
 }
 
 UdpPeer::Connections::iterator UdpPeer::Find(const ENetPeer* link) {
+    return std::ranges::find_if(_connections,
+                                [link](const auto& entry) { return entry.second.Link == link; });
+}
+
+UdpPeer::Connections::const_iterator UdpPeer::Find(const ENetPeer* link) const {
     return std::ranges::find_if(_connections,
                                 [link](const auto& entry) { return entry.second.Link == link; });
 }

@@ -154,6 +154,7 @@ private:
 
     ConnectionId Add(_ENetPeer* link, Stage stage, std::string greeting);
     Connections::iterator Find(const _ENetPeer* link);
+    Connections::const_iterator Find(const _ENetPeer* link) const;
     void SendPacket(_ENetPeer* link, std::string_view bytes);
     void Report(IncomingMessageType type, Connections::iterator connection, std::string_view bytes,
                 ConnectionStatus status = ConnectionStatus::Connected);

@@ -28,7 +28,7 @@ void Dial(ENetHost* port, const Endpoint& target) {
 
 } // namespace
 
-void Stranger::HostDeleter::operator()(ENetHost* host) const {
+void PortDeleter::operator()(ENetHost* host) const {
     enet_host_destroy(host);
 }
 
@@ -82,10 +82,6 @@ std::size_t Stranger::HeldCount() const {
     return count;
 }
 
-void IntroducedStranger::HostDeleter::operator()(ENetHost* host) const {
-    enet_host_destroy(host);
-}
-
 IntroducedStranger::IntroducedStranger(IpAddress address, const Endpoint& master,
                                        std::string hostId, double asksPerSecond)
     : _address(address),
@@ -105,16 +101,16 @@ void IntroducedStranger::Update(double now) {
                                                            _address.ToString(), 1}));
     }
     enet_time_set(static_cast<enet_uint32>(now * 1000) + 1);
-    for (Port& port : _ports) {
-        if (!std::exchange(port.HasProbed, true)) {
-            const ENetAddress remote = ToEnet(port.Target);
-            const ENetBuffer buffer{port.Probe.data(), port.Probe.size()};
-            enet_socket_send(port.Host->socket, &remote, &buffer, 1);
-        } else if (!std::exchange(port.HasDialled, true)) {
-            Dial(port.Host.get(), port.Target);
+    for (Attempt& attempt : _attempts) {
+        if (!std::exchange(attempt.HasProbed, true)) {
+            const ENetAddress remote = ToEnet(attempt.Target);
+            const ENetBuffer buffer{attempt.Probe.data(), attempt.Probe.size()};
+            enet_socket_send(attempt.Host->socket, &remote, &buffer, 1);
+        } else if (!std::exchange(attempt.HasDialled, true)) {
+            Dial(attempt.Host.get(), attempt.Target);
         }
         ENetEvent event{};
-        while (enet_host_service(port.Host.get(), &event, 0) > 0) {
+        while (enet_host_service(attempt.Host.get(), &event, 0) > 0) {
             if (event.packet) enet_packet_destroy(event.packet);
         }
     }
@@ -129,20 +125,19 @@ void IntroducedStranger::Update(double now) {
         for (int i = 0; i < 2; ++i) {
             ENetHost* host = enet_host_create(&local, 1, 1, 0, 0);
             if (!host) throw std::runtime_error("The stranger has no port");
-            _ports.push_back({std::unique_ptr<ENetHost, HostDeleter>(host), target,
-                              '\15' + introduction.Ticket});
+            _attempts.push_back({Port(host), target, '\15' + introduction.Ticket});
         }
     }
     _mostHeld = std::max(_mostHeld, HeldCount());
     // A ticket is good for one place: what has ended is done with.
-    std::erase_if(_ports, [](const Port& port) {
-        return port.HasDialled && port.Host->peers[0].state == ENET_PEER_STATE_DISCONNECTED;
+    std::erase_if(_attempts, [](const Attempt& attempt) {
+        return attempt.HasDialled && attempt.Host->peers[0].state == ENET_PEER_STATE_DISCONNECTED;
     });
 }
 
 std::size_t IntroducedStranger::HeldCount() const {
-    return static_cast<std::size_t>(std::ranges::count_if(_ports, [](const Port& port) {
-        return port.Host->peers[0].state == ENET_PEER_STATE_CONNECTED;
+    return static_cast<std::size_t>(std::ranges::count_if(_attempts, [](const Attempt& attempt) {
+        return attempt.Host->peers[0].state == ENET_PEER_STATE_CONNECTED;
     }));
 }
 

@@ -14,6 +14,12 @@ struct _ENetPeer;
 
 namespace ovelin::test {
 
+/// A port of a stranger's own, with its place or places.
+struct PortDeleter {
+    void operator()(_ENetHost* host) const;
+};
+using Port = std::unique_ptr<_ENetHost, PortDeleter>;
+
 /// Somebody at one address who asks a host for places from many ports and never greets, and asks
 /// again for each place that ends. ENet's clock is the process's own, so it is stepped with the
 /// game's peers at the same time.
@@ -38,14 +44,10 @@ public:
     std::size_t EndedCount() const { return _endedCount; }
 
 private:
-    struct HostDeleter {
-        void operator()(_ENetHost* host) const;
-    };
-
     Endpoint _target;
     bool _isAnswering;
     bool _hasAsked = false;
-    std::vector<std::unique_ptr<_ENetHost, HostDeleter>> _ports;
+    std::vector<Port> _ports;
     /// When each place that it holds was given.
     std::unordered_map<const _ENetPeer*, double> _givenTimes;
     std::size_t _mostHeld = 0;
@@ -70,11 +72,8 @@ public:
     std::size_t TicketCount() const { return _ticketCount; }
 
 private:
-    struct HostDeleter {
-        void operator()(_ENetHost* host) const;
-    };
-    struct Port {
-        std::unique_ptr<_ENetHost, HostDeleter> Host;
+    struct Attempt {
+        Port Host;
         Endpoint Target;
         std::string Probe;
         bool HasProbed = false;
@@ -88,7 +87,7 @@ private:
     double _nextAskTime = -1;
     std::size_t _askCount = 0;
     UdpSocket _socket;
-    std::deque<Port> _ports;
+    std::deque<Attempt> _attempts;
     std::size_t _mostHeld = 0;
     std::size_t _ticketCount = 0;
 };
