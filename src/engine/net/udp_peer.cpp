@@ -275,8 +275,9 @@ bool UdpPeer::AdmitsRequestFrom(const Endpoint& sender) {
         return static_cast<std::size_t>(std::ranges::count(idle, address, &IdlePlace::Address));
     };
     const std::size_t atAddress = countAt(sender.Address);
-    if (atAddress < MaxStrangerPlacesPerAddress && idle.size() < MaxStrangerPlaces) return true;
-    if (atAddress >= MaxIdlePlacesPerAddress || !IsIntroduced(sender, idle)) return false;
+    if (atAddress >= MaxIdlePlacesPerAddress) return false;
+    if (idle.size() < MaxStrangerPlaces) return true;
+    if (!IsIntroduced(sender, idle)) return false;
 
     const bool isFull = std::ranges::none_of(
         std::span(_host->peers, _host->peerCount),
@@ -301,7 +302,8 @@ std::vector<UdpPeer::IdlePlace> UdpPeer::IdlePlaces() const {
         const ENetPeer& link = _host->peers[i];
         if (link.state == ENET_PEER_STATE_DISCONNECTED) continue;
         const auto connection = Find(&link);
-        double since = _strangePlaces[i].Since >= 0 ? _strangePlaces[i].Since : _now;
+        const StrangePlace& place = _strangePlaces[i];
+        double since = place.Since >= 0 && place.Session == link.connectID ? place.Since : _now;
         if (connection != _connections.end()) {
             if (connection->second.Progress != Stage::AwaitingGreeting) continue;
             since = connection->second.LastSignOfLife;
@@ -339,7 +341,14 @@ void UdpPeer::OnLinked(ENetPeer* link) {
         known->second.Progress = Stage::AwaitingApproval;
         SendPacket(link, Join(GreetingPrefix, known->second.Greeting));
     } else if (_role == Role::Server) {
-        Add(link, Stage::AwaitingGreeting, "");
+        const ConnectionId id = Add(link, Stage::AwaitingGreeting, "");
+        // Whatever the time that it took to open, a place that never greets lasts no longer than
+        // one that is never opened.
+        const StrangePlace& place = _strangePlaces[static_cast<std::size_t>(link - _host->peers)];
+        if (place.Since >= 0 && place.Session == link->connectID) {
+            _connections.at(id).LastSignOfLife =
+                std::min(place.Since + TimeoutSeconds - GreetingSeconds, _now);
+        }
     } else {
         enet_peer_disconnect_now(link, 0);
     }

@@ -26,14 +26,12 @@ namespace ovelin::engine {
 /// The port has a fixed number of places, and anyone who learns its endpoint may ask for one, so a
 /// place that holds no player is soon given back. A place holds a player once that side has
 /// greeted, and for a client also while it dials. A connection that has not greeted, or that this
-/// side has left, ends after `GreetingSeconds`, and a place that is still being opened after
-/// `TimeoutSeconds`. A stranger is given a place while its address holds fewer than
-/// `MaxStrangerPlacesPerAddress` places that hold no player, and all addresses fewer than
-/// `MaxStrangerPlaces`. An introduced peer, one that proved with a probe or its echo that it holds
-/// a ticket of this side, is given one for each ticket, while its address holds fewer than
-/// `MaxIdlePlacesPerAddress`; when every place is taken, the address that holds the most places
-/// without a player, if that is more than the peer's, gives up its oldest. So strangers can keep
-/// no introduced peer from a place, unless they are introduced from more addresses than it.
+/// side has left, ends after `GreetingSeconds`, and a place ends at the latest `TimeoutSeconds`
+/// after it was asked for. One address may hold `MaxIdlePlacesPerAddress` places that hold no
+/// player. A stranger is given a place while all addresses hold fewer than `MaxStrangerPlaces`. An
+/// introduced peer, one that proved with a probe or its echo that it holds a ticket of this side,
+/// is given one for each ticket beyond that; when every place is taken, the address that holds the
+/// most places without a player, if that is more than the peer's, gives up its oldest.
 class UdpPeer {
 public:
     enum class Role { Client, Server };
@@ -47,10 +45,10 @@ public:
     /// greet over a slow link, whatever else comes in meanwhile.
     static constexpr double TicketSeconds = 10;
     static constexpr std::size_t MaxPlaces = 32;
-    static constexpr std::size_t MaxStrangerPlacesPerAddress = 2;
+    /// Introduced or not. Players behind one router who join at the same moment are given theirs in
+    /// turn, as ENet asks again soon.
+    static constexpr std::size_t MaxIdlePlacesPerAddress = 2;
     static constexpr std::size_t MaxStrangerPlaces = MaxPlaces / 2;
-    /// Introduced or not: room for four players behind one router who join at once.
-    static constexpr std::size_t MaxIdlePlacesPerAddress = 4;
     /// The tickets known at once; the oldest makes room, unless the caller makes it first.
     static constexpr std::size_t MaxTickets = 1024;
     static constexpr std::size_t MaxMessageSize = 256 * 1024;

@@ -39,11 +39,11 @@ TEST_F(Hostile, CannotKeepAFriendFromTheHostsPlaces) {
         EXPECT_LT(LocalTime::Now() - start, MostJoiningSeconds) << addressCount;
         std::size_t endedCount = 0;
         for (const Stranger& stranger : Strangers) {
-            EXPECT_LE(stranger.MostHeld(), UdpPeer::MaxStrangerPlacesPerAddress);
+            EXPECT_LE(stranger.MostHeld(), UdpPeer::MaxIdlePlacesPerAddress);
             EXPECT_LT(stranger.LongestHeld(), UdpPeer::GreetingSeconds + 0.5);
             endedCount += stranger.EndedCount();
         }
-        EXPECT_GE(endedCount, UdpPeer::MaxStrangerPlacesPerAddress) << "they were given too little";
+        EXPECT_GE(endedCount, UdpPeer::MaxIdlePlacesPerAddress) << "they were given too little";
         Strangers.clear();
 
         // A client takes no connections at all.
@@ -70,7 +70,8 @@ TEST_F(Hostile, CannotKeepAFriendFromTheHostsPlacesWithTickets) {
             const float start = LocalTime::Now();
             Player& friendly = Add(fmt::format("bob{}{}", i, j));
             EXPECT_TRUE(Join(friendly, host)) << addressCount;
-            EXPECT_LT(LocalTime::Now() - start, MostJoiningSeconds) << addressCount;
+            // At once, as a place is given up for it.
+            EXPECT_LT(LocalTime::Now() - start, 1) << addressCount;
             friendly.Client->Dispose();
         }
         for (const IntroducedStranger& stranger : IntroducedStrangers) {
@@ -86,24 +87,24 @@ TEST_F(Hostile, CannotKeepAFriendFromTheHostsPlacesWithTickets) {
 }
 
 TEST_F(Hostile, OpensOnePlaceForATicketWhereverItIsHeardFrom) {
-    const Endpoint target = AddHost("ann").Host->GetInternalEndpoint();
-    // The strangers' share of the address is taken.
-    const Stranger& first =
-        Strangers.emplace_back(StrangeAddress(0), target, 1, UdpPeer::MaxStrangerPlacesPerAddress);
-    StepSeconds(0.5f);
+    // Strangers with tickets at many addresses take more places than strangers may have.
+    constexpr std::uint32_t CrowdCount = 20;
+    AddHost("ann");
+    for (std::uint32_t n = 0; n < CrowdCount; ++n) {
+        IntroducedStrangers.emplace_back(StrangeAddress(n), Master, "ann", 8);
+    }
+    StepSeconds(2);
     // Then one ticket in all, which it proves from two ports.
     const IntroducedStranger& second =
-        IntroducedStrangers.emplace_back(StrangeAddress(0), Master, "ann", 0.1);
+        IntroducedStrangers.emplace_back(StrangeAddress(CrowdCount), Master, "ann", 0.1);
     StepSeconds(1);
-    EXPECT_EQ(first.HeldCount(), UdpPeer::MaxStrangerPlacesPerAddress);
     EXPECT_EQ(second.TicketCount(), 1u);
     EXPECT_EQ(second.MostHeld(), 1u);
 }
 
 TEST_F(Hostile, CannotHoldPlacesByNeverAnsweringTheHost) {
     const Endpoint target = AddHost("ann").Host->GetInternalEndpoint();
-    Strangers.emplace_back(StrangeAddress(0), target, 1, UdpPeer::MaxStrangerPlacesPerAddress,
-                           false);
+    Strangers.emplace_back(StrangeAddress(0), target, 1, UdpPeer::MaxIdlePlacesPerAddress, false);
     StepSeconds(1);
     const Stranger& next = Strangers.emplace_back(StrangeAddress(0), target, 1, 1);
     StepSeconds(UdpPeer::TimeoutSeconds - 2);
