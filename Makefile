@@ -3,6 +3,9 @@
 JOBS ?= $(shell nproc)
 EVENTS ?= 1000000
 SEED ?= 0
+LOSSES ?= 0.1 0.2 0.3
+LOBBY_SEEDS ?= 5000
+MATCH_SEEDS ?= 300
 BIN := build/release/bin
 
 # $(call build,PRESET[,TARGET])
@@ -10,7 +13,7 @@ build = cmake --preset $(1) --log-level=WARNING >/dev/null && \
 	cmake --build --preset $(1) -j $(JOBS) $(if $(2),--target $(2))
 test = $(call build,$(1)) && ctest --preset $(1) -j $(JOBS)
 
-.PHONY: run test check monkey abuse bench format packages clean
+.PHONY: run test check monkey abuse sweep bench format packages clean
 .NOTPARALLEL:
 
 run: packages
@@ -36,6 +39,14 @@ monkey: packages
 abuse: packages
 	@$(call build,release,play_abuse_tests)
 	@tools/check/abuse $(BIN)/play_abuse_tests $(SEED) $(JOBS)
+
+# The tests of a lossy link, over many seeds and losses.
+LOBBY_TEST := $(BIN)/multiplayer_peers_tests:Lobby.LosesNothingWhenAFifthOfTheDatagramsIsDropped
+MATCH_TEST := $(BIN)/play_multiplayer_tests:NetworkMatch.EndsWithEqualBoardsWhenAFifthOfTheDatagramsIsLost
+sweep: packages
+	@$(call build,release,multiplayer_peers_tests play_multiplayer_tests)
+	@tools/check/sweep "$(LOSSES)" $(SEED) $(JOBS) $(LOBBY_TEST):$(LOBBY_SEEDS) \
+		$(if $(filter-out 0,$(MATCH_SEEDS)),$(MATCH_TEST):$(MATCH_SEEDS))
 
 # The memory benchmark runs the whole campaign and the empty window as programs of their own.
 bench: packages

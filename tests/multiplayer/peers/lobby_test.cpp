@@ -85,7 +85,7 @@ TEST_F(Lobby, AReceiverMayThrowOrDropItsPeer) {
 TEST_F(Lobby, LosesNothingWhenAFifthOfTheDatagramsIsDropped) {
     Master = Network.Relay().MasterStandIn();
     Player& ann = AddHost("ann");
-    Network.Relay().Loss = 0.2f;
+    Network.Relay().SetLoss(0.2f);
     Player& bob = AddGuest("bob", "ann");
     Player& cat = AddGuest("cat", "ann");
     StepUntil([&] { return bob.Events.size() == 2 && cat.Events.size() == 2; });
@@ -107,7 +107,7 @@ TEST_F(Lobby, LosesNothingWhenAFifthOfTheDatagramsIsDropped) {
 
     EXPECT_EQ(ann.TakeEvents(), expected);
     EXPECT_EQ(ann.Host->ConnectedPlayersCount(), 2);
-    EXPECT_GT(Network.Relay().DroppedCount(), Rounds);
+    EXPECT_TRUE(Network.Relay().HasDroppedItsShare());
 }
 
 } // namespace

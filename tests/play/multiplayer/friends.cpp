@@ -114,7 +114,7 @@ Scope& Friend::MatchScope() {
 
 Friends::Friends(int count, float loss, const PlaySettings& settings) {
     const std::array names{"Ann", "Bob", "Cat", "Dan", "Eve"};
-    _network.Relay().Loss = loss;
+    _network.Relay().SetLoss(loss);
     const Endpoint master = loss > 0 ? _network.Relay().MasterStandIn() : _network.MasterEndpoint();
     for (int i = 0; i < count; ++i)
         _games.emplace_back(names.at(_games.size()), i, master, settings);

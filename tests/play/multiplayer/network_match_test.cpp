@@ -73,7 +73,7 @@ TEST(NetworkMatch, EndsWithEqualBoardsWhenAFifthOfTheDatagramsIsLost) {
         friends.StartMatch(level);
         friends.PlayToTheEnd();
         ExpectEqualBoards(friends);
-        EXPECT_GT(friends.Network().Relay().DroppedCount(), 100);
+        EXPECT_TRUE(friends.Network().Relay().HasDroppedItsShare());
         friends.TapOnAll("PlayAgain");
         AwaitNewMatch(friends);
     }
