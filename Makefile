@@ -7,6 +7,9 @@ LOSSES ?= 0.1 0.2 0.3
 LOBBY_SEEDS ?= 5000
 MATCH_SEEDS ?= 300
 BIN := build/release/bin
+# The tests of a lossy link, which a sweep runs over many seeds and losses.
+LOBBY_TEST := $(BIN)/multiplayer_peers_tests:Lobby.LosesNothingWhenAFifthOfTheDatagramsIsDropped
+MATCH_TEST := $(BIN)/play_multiplayer_tests:NetworkMatch.EndsWithEqualBoardsWhenAFifthOfTheDatagramsIsLost
 
 # $(call build,PRESET[,TARGET])
 build = cmake --preset $(1) --log-level=WARNING >/dev/null && \
@@ -29,6 +32,8 @@ check: packages
 	tools/check/twins
 	@$(call build,release)
 	tools/check/lint
+	@# A few hundred seeds of the lobby over a link that loses a fifth, a tenth of a second each.
+	@tools/check/sweep 0.2 1 $(JOBS) $(LOBBY_TEST):300
 	@$(call test,asan)
 	@$(call test,tsan)
 
@@ -41,8 +46,6 @@ abuse: packages
 	@tools/check/abuse $(BIN)/play_abuse_tests $(SEED) $(JOBS)
 
 # The tests of a lossy link, over many seeds and losses.
-LOBBY_TEST := $(BIN)/multiplayer_peers_tests:Lobby.LosesNothingWhenAFifthOfTheDatagramsIsDropped
-MATCH_TEST := $(BIN)/play_multiplayer_tests:NetworkMatch.EndsWithEqualBoardsWhenAFifthOfTheDatagramsIsLost
 sweep: packages
 	@$(call build,release,multiplayer_peers_tests play_multiplayer_tests)
 	@tools/check/sweep "$(LOSSES)" $(SEED) $(JOBS) $(LOBBY_TEST):$(LOBBY_SEEDS) \

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include <enet/enet.h>
+#include <enet/time.h>
 
 #include "engine/net/endpoint.h"
 

@@ -55,15 +55,21 @@ void SetTimeout(ENetPeer* link) {
     enet_peer_timeout(link, ENET_PEER_TIMEOUT_LIMIT, Milliseconds, Milliseconds);
 }
 
-/// ENet doubles the wait before each resend. Once that passed the time-out, one unlucky message
-/// would end a connection over which all the others arrive.
+/// ENet doubles the wait before each resend, and looks for a resend only when the first one that it
+/// set is due. Left to itself, it would take seconds to repeat a handshake that lost a datagram or
+/// two, and one unlucky message could end a connection over which all the others arrive.
 void LimitResendDelays(ENetPeer* link) {
-    constexpr enet_uint32 Milliseconds = 1000;
+    constexpr auto Least = static_cast<enet_uint32>(UdpPeer::ResendLimitSeconds * 1000);
+    // Never below two round trips, so that a slow link is not flooded with what is on its way.
+    const enet_uint32 limit =
+        link->state == ENET_PEER_STATE_CONNECTED ? std::max(Least, 2 * link->roundTripTime) : Least;
     ENetList* sent = &link->sentReliableCommands;
     for (ENetListNode* node = enet_list_begin(sent); node != enet_list_end(sent);
          node = node->next) {
-        enet_uint32& delay = reinterpret_cast<ENetOutgoingCommand*>(node)->roundTripTimeout;
-        delay = std::min(delay, Milliseconds);
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
+        command.roundTripTimeout = std::min(command.roundTripTimeout, limit);
+        const enet_uint32 due = command.sentTime + command.roundTripTimeout;
+        if (ENET_TIME_LESS(due, link->nextTimeout)) link->nextTimeout = due;
     }
 }
 
@@ -98,6 +104,9 @@ void UdpPeer::Poll(double now) {
     if (!_host) return;
     _now = now;
     KeepAlive();
+    for (ENetPeer& link : std::span(_host->peers, _host->peerCount)) {
+        if (link.state != ENET_PEER_STATE_DISCONNECTED) LimitResendDelays(&link);
+    }
     ServiceEvents();
 }
 
@@ -189,7 +198,6 @@ void UdpPeer::KeepAlive() {
             // ENet pings only an idle connection, and resends ever more slowly. Left to itself, it
             // takes a few losses of one message in a row for the loss of the connection.
             enet_peer_ping(connection.Link);
-            LimitResendDelays(connection.Link);
         }
     }
     EndStrangePlaces();
@@ -204,13 +212,10 @@ void UdpPeer::EndStrangePlaces() {
             place = {};
         } else if (place.Since < 0 || place.Session != link.connectID) {
             place = {link.connectID, _now};
-            LimitResendDelays(&link);
         } else if (_now - place.Since > (IsOpening(link) ? TimeoutSeconds : GreetingSeconds)) {
             // Nobody here knows of it, so nobody is told.
             enet_peer_reset(&link);
             place = {};
-        } else {
-            LimitResendDelays(&link);
         }
     }
 }

@@ -44,6 +44,9 @@ public:
     /// How long a ticket of `Introduce` is known: long enough for the other side to probe and
     /// greet over a slow link, whatever else comes in meanwhile.
     static constexpr double TicketSeconds = 10;
+    /// The longest that what was sent reliably waits to be sent again, or on a connection twice its
+    /// round trip where that is longer.
+    static constexpr double ResendLimitSeconds = 0.5;
     static constexpr std::size_t MaxPlaces = 32;
     /// Introduced or not. Players behind one router who join at the same moment are given theirs in
     /// turn, as ENet asks again soon.

@@ -3,12 +3,16 @@
 #include "engine/core/error.h"
 #include "foundation/async/global_runner.h"
 #include "multiplayer/connection/peer.h"
+#include "multiplayer/peers/tools/local_time.h"
 
 namespace ovelin::multiplayer {
 
 namespace {
 
 constexpr float RenewalSeconds = 5;
+/// How long the keep-alive waits for the master server's answer before it asks again. A new host
+/// whose first registration was lost is listed soon, not a renewal later.
+constexpr float AnswerSeconds = 1;
 
 } // namespace
 
@@ -52,8 +56,17 @@ void MasterServer::UnregisterHost() {
 
 Routine MasterServer::RegisterOrProlongateHost(QuilHost::HostParameters hostParameters) {
     while (_peer->Host()) {
-        WAIT(_peer->Host()->RegisterOrProlongateHost(hostParameters)->Token().WaitHandle());
-        WAIT(Seconds(RenewalSeconds));
+        const auto registration = _peer->Host()->RegisterOrProlongateHost(hostParameters);
+        for (const float asked = LocalTime::Now();
+             registration->IsLocked() && LocalTime::Now() - asked < AnswerSeconds;) {
+            WAIT(NextFrame{});
+        }
+        if (registration->HasResult()) {
+            WAIT(Seconds(RenewalSeconds));
+        } else {
+            // So that the peer stops waiting for it too.
+            registration->Cancel();
+        }
     }
 }
 

@@ -85,8 +85,10 @@ WaitTokenSourcePtr<QuilClient::ConnectionResult> QuilClient::RequestConnectionTo
             return ConnectionResult{isConnected, error};
         });
 
+    // Asked again until the host is reached, within the whole attempt: over a link that loses much,
+    // every introduction of the first seconds may be lost.
     const float now = LocalTime::Now();
-    _attempt = Attempt{request, answer, outcome, now + RequestRepeatSeconds, now + timeout};
+    _attempt = Attempt{request, answer, outcome, now + RequestRepeatSeconds, now + 2 * timeout};
     AddTrackedToken(outcome, [this](const WaitTokenSource<>& ended) {
         if (_attempt && _attempt->Outcome.get() == &ended) CleanUpConnectionTokens();
     });
@@ -114,6 +116,12 @@ void QuilClient::RepeatConnectionRequest() {
 bool QuilClient::AcceptIntroduction(const Introduction& introduction) {
     if (!_attempt || introduction.Token != _attempt->Request.Token) return false;
     _attempt->Tickets.push_back(introduction.Ticket);
+    // The master server introduces only once it has found the host and its password right, so an
+    // introduction answers too, when every answer was lost.
+    if (_attempt->Answer->IsLocked()) {
+        _attempt->Answer->Release(
+            {ConnectToHostResponse::Error::NoError, _attempt->Request.RequestId});
+    }
     return true;
 }
 

@@ -76,7 +76,7 @@ void QuilHost::UnregisterHost() {
 
 bool QuilHost::AcceptIntroduction(const Introduction& introduction) {
     ForgetOldGreetings();
-    MakeRoomForGreetingFrom(introduction.ExternalIp);
+    MakeRoomForGreetingFrom(introduction.ExternalIp, introduction.PeerId);
     _expectedGreetings.push_back(
         {{introduction.PeerId, introduction.Ticket}, introduction.ExternalIp, LocalTime::Now()});
     return true;
@@ -90,13 +90,20 @@ void QuilHost::ForgetOldGreetings() {
     }
 }
 
-void QuilHost::MakeRoomForGreetingFrom(const std::string& address) {
+void QuilHost::MakeRoomForGreetingFrom(const std::string& address, const std::string& clientId) {
     std::unordered_map<std::string_view, std::size_t> counts;
     for (const ExpectedGreeting& expected : _expectedGreetings) ++counts[expected.Address];
-    // An address makes room for itself, so that strangers elsewhere cannot crowd a client out;
-    // when all are full, the oldest of an address that holds the most makes room.
+    const auto isTheClients = [&](const ExpectedGreeting& expected) {
+        return expected.Address == address && expected.Expected.ClientId == clientId;
+    };
+    // A client makes room for itself, so that it cannot crowd out others behind its router, and an
+    // address does, so that strangers elsewhere cannot crowd a client out; when all are full, the
+    // oldest of an address that holds the most makes room.
     auto made = _expectedGreetings.end();
-    if (counts[address] >= MaxExpectedGreetingsPerAddress) {
+    if (static_cast<std::size_t>(std::ranges::count_if(_expectedGreetings, isTheClients)) >=
+        MaxExpectedGreetingsPerClient) {
+        made = std::ranges::find_if(_expectedGreetings, isTheClients);
+    } else if (counts[address] >= MaxExpectedGreetingsPerAddress) {
         made = std::ranges::find(_expectedGreetings, address, &ExpectedGreeting::Address);
     } else if (_expectedGreetings.size() >= MaxExpectedGreetings) {
         std::size_t most = 0;

@@ -14,9 +14,11 @@ public:
     /// An introduced client has this long to greet, whoever else is introduced meanwhile. Its
     /// ticket is known for as long, to answer its probes.
     static constexpr float ExpectedGreetingSeconds = UdpPeer::TicketSeconds;
-    /// A client asks again every half second until it reaches the host, and four may share an
-    /// address, which makes room for itself alone.
-    static constexpr std::size_t MaxExpectedGreetingsPerAddress = 16;
+    /// A client asks again every half second until it reaches the host, and it dials with one of
+    /// its latest introductions: its oldest makes room for its newest.
+    static constexpr std::size_t MaxExpectedGreetingsPerClient = 4;
+    /// Four clients may share an address, which makes room for itself alone.
+    static constexpr std::size_t MaxExpectedGreetingsPerAddress = 4 * MaxExpectedGreetingsPerClient;
     /// When so many are expected, the address that has the most makes room.
     static constexpr std::size_t MaxExpectedGreetings = UdpPeer::MaxTickets;
 
@@ -85,7 +87,7 @@ private:
     };
 
     void ForgetOldGreetings();
-    void MakeRoomForGreetingFrom(const std::string& address);
+    void MakeRoomForGreetingFrom(const std::string& address, const std::string& clientId);
 
     /// One for each recent introduction, oldest first.
     std::deque<ExpectedGreeting> _expectedGreetings;

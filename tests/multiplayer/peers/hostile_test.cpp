@@ -200,19 +200,51 @@ TEST_F(Introductions, AreKeptForAWhileWhateverElseComes) {
     Introduce("dan", "d", "127.0.0.9");
     // A crowd at one address makes room for itself alone.
     for (std::size_t i = 0; i <= QuilHost::MaxExpectedGreetingsPerAddress; ++i) {
-        Introduce("eve", fmt::format("e{}", i), "127.0.0.10");
+        Introduce(fmt::format("eve{}", i), "e", "127.0.0.10");
     }
     StepSeconds(Seconds / 2 + 0.5f);
 
     EXPECT_FALSE(IsWelcome({"old", "o"})) << "it was kept too long";
     EXPECT_TRUE(IsWelcome({"dan", "d"}));
-    EXPECT_FALSE(IsWelcome({"eve", "e0"})) << "its address had introduced too many since";
-    EXPECT_TRUE(IsWelcome({"eve", "e1"}));
+    EXPECT_FALSE(IsWelcome({"eve0", "e"})) << "its address had introduced too many since";
+    EXPECT_TRUE(IsWelcome({"eve1", "e"}));
+}
+
+TEST_F(Introductions, AnswerAClientWhoseAnswersWereLost) {
+    Player& bob = Add("bob");
+    const auto join = bob.Client->RequestConnectionToHost(Timeout, "ann", "");
+    std::optional<Datagram> request;
+    StepUntil([&] { return (request = Server.Receive()).has_value(); });
+
+    // Each side is introduced to the other, but no answer comes.
+    const Endpoint host = Ann.Host->GetInternalEndpoint();
+    const Endpoint client = request->Sender;
+    const std::string token = FromDatagram<ConnectionRequest>(request->Bytes).Token;
+    Server.Send(host,
+                ToDatagram(Introduction{"bob", token, "t", client.Address.ToString(), client.Port,
+                                        client.Address.ToString(), client.Port}));
+    Server.Send(client, ToDatagram(Introduction{"ann", token, "t", host.Address.ToString(),
+                                                host.Port, host.Address.ToString(), host.Port}));
+    const auto result = Await(join);
+    EXPECT_TRUE(result && result->IsConnected);
+}
+
+TEST_F(Introductions, OfOneClientMakeRoomForItsOwnAlone) {
+    // Two friends behind one router, one of whom asks again and again.
+    constexpr std::size_t Kept = QuilHost::MaxExpectedGreetingsPerClient;
+    Introduce("bob", "b", "127.0.0.10");
+    constexpr std::size_t Count = 2 * QuilHost::MaxExpectedGreetingsPerAddress;
+    for (std::size_t i = 0; i < Count; ++i) Introduce("cat", fmt::format("c{}", i), "127.0.0.10");
+    Step();
+
+    EXPECT_TRUE(IsWelcome({"bob", "b"}));
+    EXPECT_FALSE(IsWelcome({"cat", fmt::format("c{}", Count - Kept - 1)}));
+    EXPECT_TRUE(IsWelcome({"cat", fmt::format("c{}", Count - Kept)}));
 }
 
 TEST_F(Introductions, WhenThereAreTooManyTheAddressWithTheMostMakesRoom) {
     constexpr std::size_t Crowd = QuilHost::MaxExpectedGreetingsPerAddress;
-    for (std::size_t i = 0; i < Crowd; ++i) Introduce("eve", fmt::format("e{}", i), "127.0.0.10");
+    for (std::size_t i = 0; i < Crowd; ++i) Introduce(fmt::format("eve{}", i), "e", "127.0.0.10");
     for (std::size_t i = Crowd; i < QuilHost::MaxExpectedGreetings; ++i) {
         Introduce(fmt::format("p{}", i), "p",
                   IpAddress{(128U << 24) + static_cast<std::uint32_t>(i)}.ToString());
@@ -220,8 +252,8 @@ TEST_F(Introductions, WhenThereAreTooManyTheAddressWithTheMostMakesRoom) {
     Introduce("dan", "d", "127.0.0.9");
     Step();
 
-    EXPECT_FALSE(IsWelcome({"eve", "e0"}));
-    EXPECT_TRUE(IsWelcome({"eve", "e1"}));
+    EXPECT_FALSE(IsWelcome({"eve0", "e"}));
+    EXPECT_TRUE(IsWelcome({"eve1", "e"}));
     EXPECT_TRUE(IsWelcome({fmt::format("p{}", Crowd), "p"}));
     EXPECT_TRUE(IsWelcome({"dan", "d"}));
 }

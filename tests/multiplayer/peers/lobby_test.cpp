@@ -25,6 +25,32 @@ TEST_F(Lobby, FourPeersKnowAndHearEachOther) {
     EXPECT_EQ(dan.TakeEvents(), (Texts{"cat: hello", "ann: welcome"}));
 }
 
+TEST_F(Lobby, PlayersBehindOneAddressJoinTogether) {
+    // Everyone here is on loopback, as if behind one router, and all ask at the same moment.
+    const struct {
+        float Loss;
+        int GuestCount;
+        float MostSeconds;
+    } cases[] = {{0, 2, 1}, {0, 3, 1}, {0.2f, 3, 2 * Timeout}};
+    for (int i = 0; const auto& [loss, guestCount, mostSeconds] : cases) {
+        const std::string host = fmt::format("ann{}", i++);
+        if (loss > 0) Master = Network.Relay().MasterStandIn();
+        AddHost(host);
+        Network.Relay().SetLoss(loss);
+        std::vector<WaitTokenSourcePtr<QuilClient::ConnectionResult>> joins;
+        for (int guest = 0; guest < guestCount; ++guest) {
+            Player& player = Add(fmt::format("{}guest{}", host, guest));
+            joins.push_back(player.Client->RequestConnectionToHost(Timeout, host, ""));
+        }
+        const float start = LocalTime::Now();
+        for (const auto& join : joins) {
+            const auto result = Await(join);
+            EXPECT_TRUE(result && result->IsConnected) << host;
+        }
+        EXPECT_LT(LocalTime::Now() - start, mostSeconds) << host;
+    }
+}
+
 TEST_F(Lobby, WhoeverLeavesIsHeardOutAndThenMissedAtOnce) {
     Player& ann = AddHost("ann");
     Player& bob = AddGuest("bob", "ann");

@@ -5,6 +5,7 @@
 #include "engine/platform/preferences/preferences.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text/text.h"
+#include "foundation/localization/localization_behaviour.h"
 #include "multiplayer/connection/master_server.h"
 #include "multiplayer/connection/peer.h"
 #include "multiplayer/lobby/self_player.h"
@@ -15,11 +16,12 @@ namespace ovelin::test {
 namespace {
 
 using namespace multiplayer;
+using foundation::LocalizationBehaviour;
 using testing::Contains;
 using testing::HasSubstr;
 
-constexpr const char* Failure = "Could not connect. Check the PIN and try again.";
-constexpr const char* NoPublicGames = "Public games don't found for now. We continuing search.";
+constexpr const char* Failure = "Could not reach that game. Check the PIN, or try again.";
+constexpr const char* NoPublicGames = "No public games yet. Still looking…";
 
 TEST(Meeting, IsNotOfferedWithoutAMasterServer) {
     RunningGame game;
@@ -170,6 +172,16 @@ TEST(Meeting, FitsItsTextsInEveryLanguage) {
             friends.Tap(friends[0], button);
             check();
         }
+        // A private join that fails, and a public search that finds nobody.
+        const auto words = friends[0].Resolve<LocalizationBehaviour>()->Localization();
+        friends.GoOnline(friends[0], "Private");
+        friends.EnterPin(friends[0], friends[0].Pin());
+        friends.AwaitText(friends[0], words->Connect_Failed, 3);
+        check();
+        for (const char* button : {"Back", "TryAgain", "Public"}) friends.Tap(friends[0], button);
+        friends.AwaitText(friends[0], words->Connect_NoPublicGames, 16);
+        check();
+        for (const char* button : {"Back", "Back"}) friends.Tap(friends[0], button);
         friends.Gather(2);
         check();
         friends.StartMatch("Duel");

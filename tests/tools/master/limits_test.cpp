@@ -1,5 +1,6 @@
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -15,6 +16,66 @@ using namespace multiplayer;
 using master::HostRegistry;
 
 const master::Limits Defaults;
+
+/// UTF-8 of the code point.
+std::string Utf8(char32_t point) {
+    const auto unit = [](char32_t bits) { return static_cast<char>(bits); };
+    if (point < 0x80) return {unit(point)};
+    if (point < 0x800) return {unit(0xC0 | point >> 6), unit(0x80 | (point & 0x3F))};
+    if (point < 0x10000) {
+        return {unit(0xE0 | point >> 12), unit(0x80 | (point >> 6 & 0x3F)),
+                unit(0x80 | (point & 0x3F))};
+    }
+    return {unit(0xF0 | point >> 18), unit(0x80 | (point >> 12 & 0x3F)),
+            unit(0x80 | (point >> 6 & 0x3F)), unit(0x80 | (point & 0x3F))};
+}
+
+/// Friends who join a host one after another: a new one every 5 s, from the start on, who asks
+/// twice a second, as the game does, until the host has heard of it.
+class ArrivingFriends {
+public:
+    ArrivingFriends(int ticksPerSecond, std::function<Endpoint(std::size_t)> place)
+        : _ticksPerSecond(ticksPerSecond), _place(std::move(place)) {}
+
+    /// Brings the next friend when one is due, and has the one who waits ask when that is due.
+    void Tick(int tick, double now, UdpSocket& host, const Endpoint& server) {
+        if (tick % (5 * _ticksPerSecond) == 0) {
+            host.Send(server, ToDatagram(Hosting("ann")));
+            _sockets.emplace_back(_place(_sockets.size()));
+            _request.ClientId = fmt::format("friend{}", _sockets.size());
+            _isAsking = true;
+            _firstRequestTime = now;
+            _waits.push_back(std::numeric_limits<double>::infinity());
+        }
+        if (_isAsking && tick % (_ticksPerSecond / 2) == 0) {
+            _sockets.back().Send(server, ToDatagram(_request));
+        }
+    }
+
+    /// Notes whether what the host was sent introduces the friend who waits.
+    void Hear(const Texts& toHost, double now) {
+        if (!_sockets.empty()) ReceiveAll(_sockets.back());
+        for (const std::string& datagram : toHost) {
+            if (_isAsking && TypeOfDatagram(datagram) == RequestType::Introduction &&
+                FromDatagram<Introduction>(datagram).PeerId == _request.ClientId) {
+                _waits.back() = now - _firstRequestTime;
+                _isAsking = false;
+            }
+        }
+    }
+
+    /// From each friend's first request until the host heard of it.
+    const std::vector<double>& Waits() const { return _waits; }
+
+private:
+    int _ticksPerSecond;
+    std::function<Endpoint(std::size_t)> _place;
+    std::deque<UdpSocket> _sockets;
+    ConnectionRequest _request = Joining("ann", "");
+    bool _isAsking = false;
+    double _firstRequestTime = 0;
+    std::vector<double> _waits;
+};
 
 TEST_F(MasterServer, APinScanFindsNothingInAMinuteWhileAFriendFindsTheGameAtOnce) {
     constexpr int FirstPin = 1000;
@@ -120,6 +181,48 @@ TEST_F(MasterServer, SendsAnAddressNoMoreBytesThanItsBucketWhateverItAsks) {
     EXPECT_GT(Server.Refused().Answers, 0u);
 }
 
+TEST_F(MasterServer, ListsAsManyHostsWithTheLongestNamesAsTheBurstHolds) {
+    struct Case {
+        std::string_view Name;
+        /// The first of ten characters of the same length, each of `Units` 16-bit units.
+        char32_t Zero;
+        int Units;
+        std::size_t ListedCount;
+    };
+    const Case cases[] = {
+        {"ASCII", U'0', 1, HostRegistry::MaxListedHosts},
+        {"three bytes", U'\u4E00', 1, 76},
+        {"four bytes, two units", U'\U0001F600', 2, HostRegistry::MaxListedHosts},
+    };
+    for (const auto& [name, zero, units, listedCount] : cases) {
+        // A host id and a lobby name of as many of the characters as they hold, the id's first
+        // ones its number.
+        const auto longHost = [&](std::size_t i) {
+            std::string id = Utf8(zero + i / 10 % 10) + Utf8(zero + i % 10);
+            for (int length = 2 * units; length < MaxPeerIdLength; length += units) {
+                id += Utf8(zero);
+            }
+            HostRegistrationRequest host = Hosting(id);
+            host.LobbyName.clear();
+            for (int length = 0; length < MaxLobbyNameLength; length += units) {
+                host.LobbyName += Utf8(zero);
+            }
+            return host;
+        };
+        for (std::size_t i = 0; i < HostRegistry::MaxListedHosts; ++i) {
+            UdpSocket host(AtLoopback(1000 + i / Defaults.HostsPerAddress));
+            EXPECT_EQ(Ask(host, longHost(i)).size(), 1u) << name << " " << i;
+        }
+        const Texts answers = Ask(Eve, HostListRequest{1, "v1", "*"});
+        std::size_t listedSize = 0;
+        for (const std::string& answer : answers) listedSize += answer.size();
+        EXPECT_EQ(HostIdsIn(answers).size(), listedCount) << name << ", " << listedSize << " bytes";
+        EXPECT_LE(listedSize, Defaults.Bytes.Burst) << name;
+        // Until the hosts have lapsed and Eve may be sent a burst again.
+        Now += HostRegistry::LapseSeconds + 1;
+    }
+}
+
 TEST_F(MasterServer, RenewingFastCrowdsNoHostThatRenewsAsTheGameDoesOutOfTheLists) {
     constexpr std::uint32_t CrowdCount = 13;
     constexpr int TicksPerSecond = 100;
@@ -186,33 +289,17 @@ TEST_F(MasterServer, RenewingFastCrowdsNoHostThatRenewsAsTheGameDoesOutOfTheList
 
 TEST_F(MasterServer, StrangersAskingToJoinAHostFromManyAddressesLeaveAFriendItsTurn) {
     constexpr std::uint32_t StrangerCount = 200;
-    // Each stranger asks once a tick, within its own rate, and each friend every third, as the
-    // game does, until the host has heard of it. A new friend comes every 5 s, from the start on.
+    // Each stranger asks once a tick, within its own rate.
     constexpr int TicksPerSecond = 6;
-    constexpr int TicksPerFriendsRequest = 3;
-    constexpr int TicksPerFriend = 5 * TicksPerSecond;
     constexpr int Seconds = 60;
     std::deque<UdpSocket> strangers;
     for (std::uint32_t i = 0; i < StrangerCount; ++i) strangers.emplace_back(AtLoopback(1000 + i));
     const std::string strangersRequest = ToDatagram(Joining("ann", ""));
 
-    std::deque<UdpSocket> friends;
-    ConnectionRequest friendsRequest = Joining("ann", "");
-    bool isFriendAsking = false;
-    double firstRequestTime = 0;
-    // From each friend's first request until the host has heard of it.
-    std::vector<double> waits;
+    ArrivingFriends friends(TicksPerSecond, [](std::size_t i) { return AtLoopback(500 + i); });
     std::size_t hostsReceivedSize = 0;
     for (int tick = 0; tick < Seconds * TicksPerSecond; ++tick) {
         Now = static_cast<double>(tick) / TicksPerSecond;
-        if (tick % TicksPerFriend == 0) {
-            Ann.Send(Server.LocalEndpoint(), ToDatagram(Hosting("ann")));
-            friends.emplace_back(AtLoopback(500 + friends.size()));
-            friendsRequest.ClientId = fmt::format("friend{}", friends.size());
-            isFriendAsking = true;
-            firstRequestTime = Now;
-            waits.push_back(std::numeric_limits<double>::infinity());
-        }
         // Half at a time, which the server's socket holds whole, and the friend last.
         for (std::uint32_t i = 0; i < StrangerCount; ++i) {
             strangers[i].Send(Server.LocalEndpoint(), strangersRequest);
@@ -220,22 +307,15 @@ TEST_F(MasterServer, StrangersAskingToJoinAHostFromManyAddressesLeaveAFriendItsT
             AwaitDelivery();
             Server.Serve(Now);
         }
-        if (isFriendAsking && tick % TicksPerFriendsRequest == 0) {
-            friends.back().Send(Server.LocalEndpoint(), ToDatagram(friendsRequest));
-        }
+        friends.Tick(tick, Now, Ann, Server.LocalEndpoint());
         AwaitDelivery();
         Server.Serve(Now);
 
-        for (const std::string& datagram : ReceiveAll(Ann)) {
-            hostsReceivedSize += datagram.size();
-            if (isFriendAsking && TypeOfDatagram(datagram) == RequestType::Introduction &&
-                FromDatagram<Introduction>(datagram).PeerId == friendsRequest.ClientId) {
-                waits.back() = Now - firstRequestTime;
-                isFriendAsking = false;
-            }
-        }
+        const Texts toHost = ReceiveAll(Ann);
+        for (const std::string& datagram : toHost) hostsReceivedSize += datagram.size();
+        friends.Hear(toHost, Now);
     }
-    EXPECT_THAT(waits, testing::Each(testing::Le(1.0)));
+    EXPECT_THAT(friends.Waits(), testing::Each(testing::Le(1.0)));
     EXPECT_LE(hostsReceivedSize, Defaults.Bytes.Burst + Defaults.Bytes.PerSecond * Now)
         << "the host is sent no more than before";
     EXPECT_GT(Server.Refused().Answers, 0u) << "the strangers asked too little to test much";
@@ -377,6 +457,83 @@ TEST_F(MasterServer, BelievesWhateverComesFromAHostsEndpoint) {
     EXPECT_EQ(CountOfType(Ask(Bob, Joining("ann", "")), RequestType::ConnectToHost), 1u);
     EXPECT_EQ(CountOfType(ReceiveAll(Eve), RequestType::Introduction), 1u) << "Eve is introduced";
 }
+
+/// Fresh addresses a second, each asking once to join a host, beyond which the server forgets none
+/// of them. Each is remembered until its part of the host address's bytes would be full again,
+/// which takes the longer the more ask: beyond half that address's rate over the size of one
+/// introduction, here 171 bytes, they come faster than they are forgotten, and the part of every
+/// asker shrinks without end.
+constexpr int CrowdingAddressesPerSecond = 96;
+/// The same for the longest names, in 3-byte characters, whose introductions take 405 bytes.
+constexpr int CrowdingAddressesPerSecondOfLongestNames = 40;
+
+/// Strangers who ask to join a host, each once from a fresh address, and whether a friend behind
+/// the host's router is introduced within a second while they come.
+struct FreshAddresses {
+    std::string_view Name;
+    bool AreNamesLongest;
+    int PerSecond;
+    bool IsFriendMet;
+
+    friend void PrintTo(const FreshAddresses& addresses, std::ostream* out) {
+        *out << addresses.Name;
+    }
+};
+
+class MasterServerAskedFromFreshAddresses : public MasterServer,
+                                            public testing::WithParamInterface<FreshAddresses> {};
+
+TEST_P(MasterServerAskedFromFreshAddresses, KeepAFriendAtTheHostsAddressFromMeetingItBeyondARate) {
+    const auto& [name, areNamesLongest, perSecond, isFriendMet] = GetParam();
+    // The friends come from other ports of the host's address.
+    constexpr int TicksPerSecond = 10;
+    constexpr int Seconds = 60;
+    ConnectionRequest strangersRequest = Joining("ann", "");
+    if (areNamesLongest) {
+        strangersRequest.ClientId.clear();
+        for (int i = 0; i < MaxPeerIdLength; ++i) strangersRequest.ClientId += Utf8(U'\u4E00');
+        strangersRequest.Token = strangersRequest.ClientId;
+    }
+    const std::string strangersDatagram = ToDatagram(strangersRequest);
+
+    ArrivingFriends friends(TicksPerSecond, [](std::size_t) { return AnyLoopbackPort; });
+    std::uint32_t strangerCount = 0;
+    for (int tick = 0; tick < Seconds * TicksPerSecond; ++tick) {
+        Now = static_cast<double>(tick) / TicksPerSecond;
+        // Spread evenly over each second.
+        const auto dueCount = static_cast<std::uint32_t>(perSecond * (tick + 1) / TicksPerSecond);
+        for (; strangerCount < dueCount; ++strangerCount) {
+            UdpSocket(AtLoopback(1000 + strangerCount))
+                .Send(Server.LocalEndpoint(), strangersDatagram);
+        }
+        friends.Tick(tick, Now, Ann, Server.LocalEndpoint());
+        AwaitDelivery();
+        Server.Serve(Now);
+        friends.Hear(ReceiveAll(Ann), Now);
+    }
+    const std::vector<double>& waits = friends.Waits();
+    const auto metCount = std::ranges::count_if(waits, [](double wait) { return wait <= 1; });
+    const auto rememberedCount = static_cast<double>(Server.RememberedAskerCount());
+    if (isFriendMet) {
+        EXPECT_EQ(metCount, std::ssize(waits)) << testing::PrintToString(waits);
+        EXPECT_LT(rememberedCount, perSecond) << "the strangers are forgotten";
+    } else {
+        // Only the first few, while the strangers are still few.
+        EXPECT_LE(3 * metCount, std::ssize(waits)) << testing::PrintToString(waits);
+        EXPECT_GE(rememberedCount, 0.9 * strangerCount) << "the strangers are never forgotten";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , MasterServerAskedFromFreshAddresses,
+    testing::Values(
+        FreshAddresses{"ShortNamesBelow", false, CrowdingAddressesPerSecond * 19 / 20, true},
+        FreshAddresses{"ShortNamesAbove", false, CrowdingAddressesPerSecond * 21 / 20, false},
+        FreshAddresses{"LongestNamesBelow", true,
+                       CrowdingAddressesPerSecondOfLongestNames * 19 / 20, true},
+        FreshAddresses{"LongestNamesAbove", true,
+                       CrowdingAddressesPerSecondOfLongestNames * 21 / 20, false}),
+    testing::PrintToStringParamName());
 
 } // namespace
 } // namespace ovelin::test

@@ -14,7 +14,8 @@ namespace ovelin::master {
 struct Limits {
     RateLimit Lists{.PerSecond = 4, .Burst = 16};
     RateLimit Connections{.PerSecond = 8, .Burst = 32};
-    /// In bytes. The burst holds a full list of hosts with long names.
+    /// In bytes. The burst holds a full list of hosts with the longest ASCII names, but only 76 of
+    /// one whose names are in 3-byte characters.
     RateLimit Bytes{.PerSecond = 32 * 1024, .Burst = 20 * 1024};
     /// Registrations and renewals that put a host first in the lists, enough for four hosts that
     /// renew every 5 s. Beyond them a renewal keeps its host where it is, so renewing fast gains
