@@ -85,8 +85,6 @@ WaitTokenSourcePtr<QuilClient::ConnectionResult> QuilClient::RequestConnectionTo
             return ConnectionResult{isConnected, error};
         });
 
-    // Asked again until the host is reached, within the whole attempt: over a link that loses much,
-    // every introduction of the first seconds may be lost.
     const float now = LocalTime::Now();
     _attempt = Attempt{request, answer, outcome, now + RequestRepeatSeconds, now + 2 * timeout};
     AddTrackedToken(outcome, [this](const WaitTokenSource<>& ended) {
@@ -105,7 +103,10 @@ void QuilClient::CleanUpConnectionTokens() {
 void QuilClient::RepeatConnectionRequest() {
     // An introduction takes five datagrams, and any of them may be lost.
     if (!_attempt || _attempt->Connection) return;
-    if (_attempt->Verdict().value_or(Error::NoError) != Error::NoError) return;
+    // While the answer may come, and once it has said no error, for the whole attempt: over a link
+    // that loses much, every introduction of the first seconds may be lost. An answer that never
+    // came leaves the attempt nothing but to expire.
+    if (!_attempt->Answer->IsLocked() && _attempt->Verdict() != Error::NoError) return;
 
     const float now = LocalTime::Now();
     if (now < _attempt->NextRequestTime || now > _attempt->LastRequestTime) return;

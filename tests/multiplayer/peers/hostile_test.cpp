@@ -229,6 +229,21 @@ TEST_F(Introductions, AnswerAClientWhoseAnswersWereLost) {
     EXPECT_TRUE(result && result->IsConnected);
 }
 
+TEST_F(Introductions, AreAskedForWhileTheAnswerMayStillCome) {
+    Player& bob = Add("bob");
+    const auto join = bob.Client->RequestConnectionToHost(Timeout, "ann", "");
+    const RoutineHandle wait = World.Start(join->Token().WaitHandle());
+    int requestCount = 0;
+    StepUntil([&] {
+        while (Server.Receive()) ++requestCount;
+        return wait.IsDone();
+    });
+
+    // Every half second until the answer is given up, and then no more.
+    EXPECT_FALSE(join->GetResult());
+    EXPECT_NEAR(requestCount, Timeout / 0.5f, 1);
+}
+
 TEST_F(Introductions, OfOneClientMakeRoomForItsOwnAlone) {
     // Two friends behind one router, one of whom asks again and again.
     constexpr std::size_t Kept = QuilHost::MaxExpectedGreetingsPerClient;
