@@ -95,8 +95,8 @@ TEST(UdpPeer, ResendsWhatWasLostWithinTheLimitOnTheHandshakeAndAfterIt) {
     for (const auto& [dropsToServer, awaited] : cases) {
         constexpr double LossSeconds = 1.7;
         const double lossEnd = now + LossSeconds;
-        gap.IsDropped = [&, dropsToServer, lossEnd](bool isToServer, double time) {
-            return isToServer == dropsToServer && time < lossEnd;
+        gap.IsDropped = [isLossToServer = dropsToServer, lossEnd](bool isToServer, double time) {
+            return isToServer == isLossToServer && time < lossEnd;
         };
         if (!connection) connection = client.Connect(gap.Entrance(), "hello");
         else client.Send(*connection, "news");

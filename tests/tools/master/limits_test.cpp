@@ -197,15 +197,15 @@ TEST_F(MasterServer, ListsAsManyHostsWithTheLongestNamesAsTheBurstHolds) {
     for (const auto& [name, zero, units, listedCount] : cases) {
         // A host id and a lobby name of as many of the characters as they hold, the id's first
         // ones its number.
-        const auto longHost = [&](std::size_t i) {
-            std::string id = Utf8(zero + i / 10 % 10) + Utf8(zero + i % 10);
-            for (int length = 2 * units; length < MaxPeerIdLength; length += units) {
-                id += Utf8(zero);
+        const auto longHost = [first = zero, width = units](std::size_t i) {
+            std::string id = Utf8(first + i / 10 % 10) + Utf8(first + i % 10);
+            for (int length = 2 * width; length < MaxPeerIdLength; length += width) {
+                id += Utf8(first);
             }
             HostRegistrationRequest host = Hosting(id);
             host.LobbyName.clear();
-            for (int length = 0; length < MaxLobbyNameLength; length += units) {
-                host.LobbyName += Utf8(zero);
+            for (int length = 0; length < MaxLobbyNameLength; length += width) {
+                host.LobbyName += Utf8(first);
             }
             return host;
         };
