@@ -3,8 +3,8 @@
 #include <locale>
 #include <string>
 
+#include "engine/core/utf8.h"
 #include "engine/ui/text/text.h"
-#include "engine/ui/text/utf8.h"
 
 namespace ovelin::foundation {
 namespace {

@@ -1,7 +1,7 @@
+#include "engine/core/utf8.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/text/typeface.h"
-#include "engine/ui/text/utf8.h"
 #include "interface_world.h"
 #include "support/picture/picture.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/utf8.h"
 #include "engine/ui/text/typeface.h"
-#include "engine/ui/text/utf8.h"
 #include "foundation/localization/localizations.h"
 #include "foundation/localization/ovelin_localization.h"
 #include "support/test_world.h"

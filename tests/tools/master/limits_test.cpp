@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/utf8.h"
 #include "tools/master/server_fixture.h"
 
 namespace ovelin::test {
@@ -17,17 +18,8 @@ using master::HostRegistry;
 
 const master::Limits Defaults;
 
-/// UTF-8 of the code point.
 std::string Utf8(char32_t point) {
-    const auto unit = [](char32_t bits) { return static_cast<char>(bits); };
-    if (point < 0x80) return {unit(point)};
-    if (point < 0x800) return {unit(0xC0 | point >> 6), unit(0x80 | (point & 0x3F))};
-    if (point < 0x10000) {
-        return {unit(0xE0 | point >> 12), unit(0x80 | (point >> 6 & 0x3F)),
-                unit(0x80 | (point & 0x3F))};
-    }
-    return {unit(0xF0 | point >> 18), unit(0x80 | (point >> 12 & 0x3F)),
-            unit(0x80 | (point >> 6 & 0x3F)), unit(0x80 | (point & 0x3F))};
+    return EncodeUtf8({&point, 1});
 }
 
 /// Friends who join a host one after another: a new one every 5 s, from the start on, who asks

@@ -1,6 +1,6 @@
 #include "engine/ui/text/markup.h"
 
-#include "engine/ui/text/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace ovelin::engine {
 namespace {

@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "engine/core/error.h"
+#include "engine/core/utf8.h"
 #include "engine/platform/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
-#include "engine/ui/text/utf8.h"
 
 namespace ovelin::engine {
 namespace {
