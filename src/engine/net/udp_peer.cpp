@@ -42,7 +42,7 @@ bool IsRequestForPlace(std::string_view bytes) {
 }
 
 /// Whether ENet is still opening the place for the other side. That may take several resends over a
-/// link that loses much, since ENet waits longer before each.
+/// link that loses much.
 bool IsOpening(const ENetPeer& link) {
     return link.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT ||
            link.state == ENET_PEER_STATE_CONNECTION_PENDING ||
@@ -195,8 +195,8 @@ void UdpPeer::KeepAlive() {
         if (_now - connection.LastSignOfLife > limit) {
             OnEnded(current, LostReason);
         } else {
-            // ENet pings only an idle connection, and resends ever more slowly. Left to itself, it
-            // takes a few losses of one message in a row for the loss of the connection.
+            // ENet pings only an idle connection. A ping at every round, whatever else is sent,
+            // keeps the other side's acknowledgements, the signs of life above, coming.
             enet_peer_ping(connection.Link);
         }
     }

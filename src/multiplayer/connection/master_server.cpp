@@ -1,5 +1,7 @@
 #include "multiplayer/connection/master_server.h"
 
+#include <utility>
+
 #include "engine/core/error.h"
 #include "foundation/async/global_runner.h"
 #include "multiplayer/connection/peer.h"
@@ -51,21 +53,22 @@ void MasterServer::UnregisterHost() {
     _needKeepAlive = false;
     // Left running, it would renew the next registration under this one's game type.
     _keepAlive.Stop();
+    if (_registration) std::exchange(_registration, nullptr)->Cancel();
     if (_peer->Host()) _peer->Host()->UnregisterHost();
 }
 
 Routine MasterServer::RegisterOrProlongateHost(QuilHost::HostParameters hostParameters) {
     while (_peer->Host()) {
-        const auto registration = _peer->Host()->RegisterOrProlongateHost(hostParameters);
+        _registration = _peer->Host()->RegisterOrProlongateHost(hostParameters);
         for (const float asked = LocalTime::Now();
-             registration->IsLocked() && LocalTime::Now() - asked < AnswerSeconds;) {
+             _registration->IsLocked() && LocalTime::Now() - asked < AnswerSeconds;) {
             WAIT(NextFrame{});
         }
-        if (registration->HasResult()) {
+        if (_registration->HasResult()) {
             WAIT(Seconds(RenewalSeconds));
         } else {
             // So that the peer stops waiting for it too.
-            registration->Cancel();
+            _registration->Cancel();
         }
     }
 }

@@ -47,6 +47,8 @@ private:
     std::optional<NameLookup> _lastLookup;
     bool _needKeepAlive = false;
     RoutineHandle _keepAlive;
+    /// What the keep-alive waits for, which stopping it must give up, or the peer would wait on.
+    WaitTokenSourcePtr<HostRegistrationResponse> _registration;
 };
 
 } // namespace ovelin::multiplayer
